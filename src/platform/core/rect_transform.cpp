@@ -1,0 +1,94 @@
+#include "platform/core/rect_transform.h"
+
+namespace zv {
+
+namespace {
+Rect ParentRect(const GameObject& o) {
+  GameObject* p = o.Parent();
+  if (p && p->Rect()) return p->Rect()->LocalRect();
+  return {};
+}
+}  // namespace
+
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+  if (v == anchoredPosition_) return;
+  anchoredPosition_ = v;
+  Recalculate();
+}
+
+void RectTransform::SetSize(Vec2 size) {
+  Rect pr = ObjectPtr() ? ParentRect(Object()) : Rect{};
+  Vec2 span{(anchorMax_.x - anchorMin_.x) * pr.w, (anchorMax_.y - anchorMin_.y) * pr.h};
+  sizeDelta_ = size - span;
+  Recalculate();
+}
+
+void RectTransform::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
+  // size = span + sizeDelta; lower-left = anchorMinPos + offsetMin; upper-right = anchorMaxPos + offsetMax.
+  sizeDelta_ = offsetMax - offsetMin;
+  anchoredPosition_ = {offsetMin.x + sizeDelta_.x * pivot_.x, offsetMin.y + sizeDelta_.y * pivot_.y};
+  Recalculate();
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
+  anchorMin_ = anchorMax_ = pivot_ = anchor;
+  anchoredPosition_ = position;
+  sizeDelta_ = size;
+  Recalculate();
+}
+
+void RectTransform::Recalculate() {
+  if (!ObjectPtr()) return;
+  GameObject& o = Object();
+  Rect pr = ParentRect(o);
+  Vec2 aMin{pr.x + anchorMin_.x * pr.w, pr.y + anchorMin_.y * pr.h};
+  Vec2 aMax{pr.x + anchorMax_.x * pr.w, pr.y + anchorMax_.y * pr.h};
+  Vec2 oldSize = size_;
+  size_ = (aMax - aMin) + sizeDelta_;
+  Vec2 ref{Lerp(aMin.x, aMax.x, pivot_.x), Lerp(aMin.y, aMax.y, pivot_.y)};
+  Vec2 local = ref + anchoredPosition_;
+  Vec3 lp = o.LocalPosition();
+  if (lp.x != local.x || lp.y != local.y) {
+    o.localPosition_ = {local.x, local.y, lp.z};
+    o.worldDirty_ = false;
+    o.MarkTransformDirty();
+  }
+  // Children depend only on this rect's size and pivot.
+  if (oldSize == size_ && appliedPivot_ == pivot_) return;
+  appliedPivot_ = pivot_;
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    if (RectTransform* rt = o.Child(i)->Rect()) rt->Recalculate();
+}
+
+void RectTransform::WorldCorners(Vec2 out[4]) const {
+  Rect r = LocalRect();
+  const Affine2& m = Object().WorldMatrix();
+  out[0] = m.Apply({r.x, r.y});
+  out[1] = m.Apply({r.x, r.y + r.h});
+  out[2] = m.Apply({r.x + r.w, r.y + r.h});
+  out[3] = m.Apply({r.x + r.w, r.y});
+}
+
+Rect RectTransform::WorldBounds() const {
+  Vec2 c[4];
+  WorldCorners(c);
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x); x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y); y1 = std::max(y1, c[i].y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RectTransform::ContainsWorldPoint(Vec2 p) const {
+  Vec2 local = Object().WorldMatrix().Inverse().Apply(p);
+  return LocalRect().Contains(local);
+}
+
+RectTransform* AddRect(GameObject* o, Vec2 anchor, Vec2 position, Vec2 size) {
+  RectTransform* rt = o->Rect() ? o->Rect() : o->AddComponent<RectTransform>();
+  rt->Place(anchor, position, size);
+  return rt;
+}
+
+}  // namespace zv

@@ -1,0 +1,29 @@
+// A canvas: the root of a UI tree. Its rect is the viewport's design size (1080 × 1920 by default),
+// centred on its object's origin, y up. Overlay canvases are drawn over the world in sorting order
+// and receive pointer input first; a world-space canvas is drawn by the cameras like any world
+// object (its units are then world units).
+#pragma once
+
+#include <string>
+
+#include "platform/core/rect_transform.h"
+#include "platform/core/scene.h"
+
+namespace zv {
+
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+  bool worldSpace = false;
+};
+
+// Creates an overlay canvas object with a rect of the viewport's design size.
+inline GameObject* CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0, GameObject* parent = nullptr) {
+  GameObject* o = scene.CreateObject(std::move(name), parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->Place({0.5f, 0.5f}, {0, 0}, scene.GetViewport().designSize);
+  o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  return o;
+}
+
+}  // namespace zv
