@@ -16,6 +16,8 @@ struct DrawContext {
   Affine2 localToScreen;   // the object's local space → screen pixels
   float alpha = 1;         // multiplied into colours (canvas groups)
   DrawList* list = nullptr;
+  Affine2 worldToScreen;   // the space WorldMatrix() maps into (world units for a camera, canvas
+                           // units under an overlay canvas) → screen pixels
   DrawItem& Add(DrawKind kind) {
     list->items.emplace_back();
     DrawItem& it = list->items.back();
@@ -33,6 +35,10 @@ class Renderer : public Component {
   // UI: does this element catch the pointer, and is `worldPoint` (canvas units) inside it?
   virtual bool RaycastTarget() const { return false; }
   virtual bool HitTest(Vec2 worldPoint) const;
+  // Screen box the items emitted with `ctx` stay inside, used to skip renderers outside the
+  // screen or the current clip. False when unknown (never skipped). Default: the rect
+  // transform's local rect, for renderers that draw inside their rect.
+  virtual bool ScreenBounds(const DrawContext& ctx, Rect& out) const;
 
   // Generic access for tweens and animation clips. Renderers without a colour or fill ignore them.
   virtual Color GetColor() const { return Color::White(); }

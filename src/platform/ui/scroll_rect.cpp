@@ -1,0 +1,220 @@
+#include "platform/ui/scroll_rect.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/rect_transform.h"
+#include "platform/core/scene.h"
+#include "platform/ui/ui_geometry.h"
+
+namespace zv {
+
+namespace {
+
+// Critically damped spring towards `target` (the classic game-engine SmoothDamp).
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * dt;
+  float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * decay;
+  float out = target + (change + temp) * decay;
+  if ((target - current > 0) == (out > target)) {
+    out = target;
+    velocity = 0;
+  }
+  return out;
+}
+
+// Displacement shown for a pull of `overStretch` past the edge of a view of `viewSize`.
+float RubberDelta(float overStretch, float viewSize) {
+  if (viewSize <= 0) return 0;
+  float sign = overStretch < 0 ? -1.0f : 1.0f;
+  return (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * sign;
+}
+
+}  // namespace
+
+GameObject* ScrollRect::ViewportObject() const {
+  GameObject* v = viewport.Get();
+  return v ? v : ObjectPtr();
+}
+
+GameObject* ScrollRect::ContentParent() const {
+  GameObject* c = content.Get();
+  return c ? c->Parent() : nullptr;
+}
+
+Rect ScrollRect::ViewBounds() const {
+  GameObject* parent = ContentParent();
+  if (!parent) return {};
+  return RectInSpace(*ViewportObject(), *parent);
+}
+
+Rect ScrollRect::ContentBounds() const {
+  GameObject* c = content.Get();
+  GameObject* parent = ContentParent();
+  if (!c || !parent || !c->Rect()) return {};
+  Rect b = RectInSpace(*c, *parent);
+  Rect view = ViewBounds();
+  Vec2 pivot = c->Rect()->Pivot();
+  if (float excess = view.w - b.w; excess > 0) {
+    b.x -= excess * pivot.x;
+    b.w = view.w;
+  }
+  if (float excess = view.h - b.h; excess > 0) {
+    b.y -= excess * pivot.y;
+    b.h = view.h;
+  }
+  return b;
+}
+
+Vec2 ScrollRect::ContentPosition() const {
+  GameObject* c = content.Get();
+  return c && c->Rect() ? c->Rect()->AnchoredPosition() : Vec2{};
+}
+
+void ScrollRect::SetContentPosition(Vec2 position) {
+  GameObject* c = content.Get();
+  if (!c || !c->Rect()) return;
+  Vec2 current = c->Rect()->AnchoredPosition();
+  if (!horizontal) position.x = current.x;
+  if (!vertical) position.y = current.y;
+  c->Rect()->SetAnchoredPosition(position);
+}
+
+Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
+  Vec2 offset;
+  Rect b = ContentBounds(), view = ViewBounds();
+  Vec2 min = b.Min() + delta, max = b.Max() + delta;
+  if (horizontal) {
+    if (min.x > view.x) offset.x = view.x - min.x;
+    else if (max.x < view.x + view.w) offset.x = view.x + view.w - max.x;
+  }
+  if (vertical) {
+    if (max.y < view.y + view.h) offset.y = view.y + view.h - max.y;
+    else if (min.y > view.y) offset.y = view.y - min.y;
+  }
+  return offset;
+}
+
+Vec2 ScrollRect::NormalizedPosition() const {
+  Rect b = ContentBounds(), view = ViewBounds();
+  Vec2 out;
+  for (int axis = 0; axis < 2; ++axis) {
+    float hidden = AxisOf(b.Size(), axis) - AxisOf(view.Size(), axis);
+    float viewMin = AxisOf(view.Min(), axis), contentMin = AxisOf(b.Min(), axis);
+    SetAxis(out, axis, hidden <= 0 ? (viewMin > contentMin ? 1.0f : 0.0f) : (viewMin - contentMin) / hidden);
+  }
+  return out;
+}
+
+void ScrollRect::SetNormalizedPosition(Vec2 position) {
+  Rect b = ContentBounds(), view = ViewBounds();
+  Vec2 target = ContentPosition();
+  for (int axis = 0; axis < 2; ++axis) {
+    float hidden = AxisOf(b.Size(), axis) - AxisOf(view.Size(), axis);
+    float contentMin = AxisOf(view.Min(), axis) - AxisOf(position, axis) * hidden;
+    SetAxis(target, axis, AxisOf(target, axis) + contentMin - AxisOf(b.Min(), axis));
+  }
+  SetContentPosition(target);
+}
+
+bool ScrollRect::OnInitializePotentialDrag(PointerEvent&) {
+  velocity_ = {};
+  return false;  // let enclosing views stop too
+}
+
+bool ScrollRect::OnBeginDrag(PointerEvent& ev) {
+  if (!IsActiveAndEnabled() || !content || !ContentParent()) return false;
+  if (forwardCrossAxisDrags && IsCrossAxisDrag(DragDirection(ev), horizontal, vertical) && forwarder_.Begin(Object(), ev))
+    return true;
+  dragging_ = true;
+  dragStartContent_ = ContentPosition();
+  dragMoved_ = {};
+  velocity_ = {};
+  return true;
+}
+
+bool ScrollRect::OnDrag(PointerEvent& ev) {
+  if (forwarder_.Active()) { forwarder_.Drag(ev); return true; }
+  if (!dragging_) return false;
+  GameObject* parent = ContentParent();
+  if (!parent) return true;
+  dragMoved_ += WorldToLocalVector(*parent, ev.canvasDelta);
+  Vec2 position = dragStartContent_ + dragMoved_;
+  Vec2 offset = CalculateOffset(position - ContentPosition());
+  position += offset;
+  if (elastic) {
+    Rect view = ViewBounds();
+    if (offset.x != 0) position.x -= RubberDelta(offset.x, view.w);
+    if (offset.y != 0) position.y -= RubberDelta(offset.y, view.h);
+  }
+  SetContentPosition(position);
+  return true;
+}
+
+bool ScrollRect::OnEndDrag(PointerEvent& ev) {
+  if (forwarder_.Active()) { forwarder_.End(ev); return true; }
+  bool was = dragging_;
+  dragging_ = false;
+  return was;
+}
+
+void ScrollRect::OnDisable() {
+  dragging_ = false;
+  forwarder_.Cancel();
+  velocity_ = {};
+}
+
+void ScrollRect::LateUpdate() {
+  if (!content || !ContentParent()) return;
+  float dt = GetScene().UnscaledDeltaTime();
+  Vec2 position = ContentPosition();
+  if (dt > 0 && !dragging_) {
+    Vec2 offset = CalculateOffset({});
+    if (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0) {
+      for (int axis = 0; axis < 2; ++axis) {
+        float v = AxisOf(velocity_, axis);
+        float off = AxisOf(offset, axis);
+        float p = AxisOf(position, axis);
+        if (!MovesAlong(axis)) {
+          v = 0;
+        } else if (elastic && off != 0) {
+          if (std::fabs(off) < 0.01f) { p += off; v = 0; }
+          else {
+            p = SmoothDamp(p, p + off, v, elasticity, dt);
+            if (std::fabs(v) < 1) v = 0;
+          }
+        } else if (inertia) {
+          v *= std::pow(decelerationRate, dt);
+          if (std::fabs(v) < 1) v = 0;
+          p += v * dt;
+        } else {
+          v = 0;
+        }
+        SetAxis(velocity_, axis, v);
+        SetAxis(position, axis, p);
+      }
+      if (!elastic) position += CalculateOffset(position - ContentPosition());
+      SetContentPosition(position);
+      position = ContentPosition();
+    }
+  }
+  if (dt > 0 && dragging_ && inertia && hasPrev_) {
+    Vec2 frameVelocity = (position - prevPosition_) / dt;
+    velocity_ = Vec2::Lerp(velocity_, frameVelocity, std::min(1.0f, dt * 10));
+  }
+  prevPosition_ = position;
+  hasPrev_ = true;
+  if (!notified_ || !(position == notifiedPosition_)) {
+    bool first = !notified_;
+    notified_ = true;
+    notifiedPosition_ = position;
+    if (!first) onValueChanged.Invoke(NormalizedPosition());
+  }
+}
+
+}  // namespace zv

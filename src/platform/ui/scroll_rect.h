@@ -1,0 +1,78 @@
+// A scroll view: moves `content` (an object with a RectTransform, usually a child of the viewport)
+// inside `viewport` (its own object when unset; give it a RectMask2D) along the enabled axes.
+//   - Dragging (OnBeginDrag/OnDrag/OnEndDrag, PointerEvent::canvasDelta) moves the content with the
+//     pointer; past the bounds it follows with rubber-band resistance when `elastic`, else it is
+//     clamped.
+//   - After release, with `inertia`, the content glides on with its drag velocity, which decays by
+//     `decelerationRate` per second; out of bounds, it is pulled back with a critically damped
+//     spring of time `elasticity` seconds (or clamped at once when not elastic).
+//   - Movement runs in LateUpdate on unscaled time, so scroll views work while the game is paused.
+//   - NormalizedPosition: 0..1 per axis, x 0 = left edge shown, y 0 = bottom edge shown (content
+//     no larger than the view reads 0 or 1). onValueChanged(NormalizedPosition()) fires from
+//     LateUpdate in each frame in which the content moved.
+//   - Nested views: when a drag begins mostly along an axis this view does not scroll (a
+//     horizontal drag on a vertical list inside a horizontal pager) and forwardCrossAxisDrags is
+//     set, the whole gesture goes to the nearest ancestor that takes drags (see DragForwarder);
+//     without a taker the view drags itself.
+// Units: the content's parent's local units (canvas pixels under a plain canvas). Main thread.
+#pragma once
+
+#include "platform/ui/drag_forwarding.h"
+#include "platform/ui/ui_event.h"
+
+namespace zv {
+
+class ScrollRect : public Component {
+ public:
+  Ref<GameObject> content;
+  Ref<GameObject> viewport;  // null: this object
+  bool horizontal = true;
+  bool vertical = true;
+  bool elastic = true;
+  float elasticity = 0.1f;
+  bool inertia = true;
+  float decelerationRate = 0.135f;
+  bool forwardCrossAxisDrags = true;
+  UiEvent<Vec2> onValueChanged;
+
+  Vec2 NormalizedPosition() const;
+  void SetNormalizedPosition(Vec2 position);
+  Vec2 Velocity() const { return velocity_; }
+  void SetVelocity(Vec2 v) { velocity_ = v; }
+  void StopMovement() { velocity_ = {}; }
+  bool IsDragging() const { return dragging_; }
+  GameObject* ViewportObject() const;
+  // The view's and the content's rects in the content's parent space (content grown to the view
+  // size around its pivot when smaller).
+  Rect ViewBounds() const;
+  Rect ContentBounds() const;
+
+  bool OnInitializePotentialDrag(PointerEvent& ev) override;
+  bool OnBeginDrag(PointerEvent& ev) override;
+  bool OnDrag(PointerEvent& ev) override;
+  bool OnEndDrag(PointerEvent& ev) override;
+
+ protected:
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  GameObject* ContentParent() const;
+  Vec2 ContentPosition() const;
+  void SetContentPosition(Vec2 position);
+  // How far the content must move to be inside the bounds after moving by `delta`.
+  Vec2 CalculateOffset(Vec2 delta) const;
+  bool MovesAlong(int axis) const { return axis == 0 ? horizontal : vertical; }
+
+  DragForwarder forwarder_;
+  bool dragging_ = false;
+  Vec2 dragStartContent_;
+  Vec2 dragMoved_;
+  Vec2 velocity_;
+  Vec2 prevPosition_;
+  bool hasPrev_ = false;
+  Vec2 notifiedPosition_;
+  bool notified_ = false;
+};
+
+}  // namespace zv

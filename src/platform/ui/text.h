@@ -1,0 +1,39 @@
+// Text elements. Text is the UI label: it draws its string (rich tags parsed when richText) as one
+// DrawKind::Text item filling its rect, in its colour times ctx.alpha; it does not catch the
+// pointer unless raycastTarget is set. TextMesh is the same text in world space: a box of `size`
+// world units centred on its object, painted by the cameras with sortingOrder.
+// See TextBlock (text_block.h) for the shared fields. Main thread only.
+#pragma once
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/text_block.h"
+
+namespace zv {
+
+class Text : public Graphic, public TextBlock {
+ public:
+  Text() { raycastTarget = false; }
+
+  // Unwrapped width and the height wrapped to the rect's width, at fontSize.
+  Vec2 PreferredSize() const { return PreferredSizeFor(LocalRect().w); }
+  // The font size drawn (best fit for the rect when bestFit).
+  float DrawnFontSize() const { return FontSizeFor(LocalRect().Size()); }
+
+  void Emit(DrawContext& ctx) const override;
+};
+
+class TextMesh : public Renderer, public TextBlock {
+ public:
+  TextMesh();
+  Color color = Color::White();
+  Vec2 size{4, 1};  // world units
+
+  Color GetColor() const override { return color; }
+  void SetColor(Color c) override { color = c; }
+  Rect LocalBox() const { return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y}; }
+  Vec2 PreferredSize() const { return PreferredSizeFor(size.x); }
+
+  void Emit(DrawContext& ctx) const override;
+};
+
+}  // namespace zv

@@ -1,0 +1,66 @@
+// The text settings shared by the UI Text and the world TextMesh: the raw string (rich tags
+// included), how it is parsed, laid out and sized, and the best-fit search. Parsed runs and the
+// best-fit result are cached until an input changes. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/draw_list.h"
+
+namespace zv {
+
+class ITextMeasurer;
+
+class TextBlock {
+ public:
+  bool richText = true;
+  float fontSize = 40;
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool wrap = true;
+  float lineSpacing = 1;
+  bool bold = false;  // every run bold
+  // Best fit: the largest size from min(fontSize, maxFontSize) down to minFontSize at which the
+  // measured text fits the box (wrapped to its width when `wrap`); minFontSize when none fits.
+  bool bestFit = false;
+  float minFontSize = 10;
+  float maxFontSize = 300;
+
+  void SetText(std::string text);
+  const std::string& GetText() const { return text_; }
+
+  // The runs drawn: parsed when richText, else the whole text as one run; `bold` applied.
+  const std::vector<TextRun>& Runs() const;
+  // The font size used for a box of `box` (fontSize unless bestFit).
+  float FontSizeFor(Vec2 box) const;
+  // Unwrapped width at fontSize; height at fontSize wrapped to `width` (when wrap and width > 0).
+  Vec2 PreferredSizeFor(float width) const;
+  // Fills a DrawKind::Text item occupying `rect` (local) in `color`.
+  void FillItem(DrawItem& item, Rect rect, Color color) const;
+
+ protected:
+  float bestFitStep_ = 1;  // granularity of the best-fit search, in font size units
+
+ private:
+  struct FitKey {
+    uint64_t version = 0;
+    bool richText = false, bold = false, wrap = false;
+    float lineSpacing = 0, fontSize = 0, minFontSize = 0, maxFontSize = 0;
+    Vec2 box;
+    const ITextMeasurer* measurer = nullptr;
+    bool operator==(const FitKey&) const = default;
+  };
+  bool Fits(float size, Vec2 box) const;
+
+  std::string text_;
+  uint64_t version_ = 1;
+  mutable std::vector<TextRun> runs_;
+  mutable uint64_t runsVersion_ = 0;
+  mutable bool runsRich_ = false, runsBold_ = false;
+  mutable FitKey fitKey_;
+  mutable float fitSize_ = 0;
+};
+
+}  // namespace zv
