@@ -255,10 +255,12 @@ void Scene::RunStarts() {
   }
 }
 
-const std::vector<Component*>& Scene::ComponentsInTreeOrder() {
-  if (treeOrderVersion_ != structureVersion_) {
-    treeOrder_.clear();
-    CollectTreeOrder(root_.get(), treeOrder_);
+std::shared_ptr<const std::vector<Component*>> Scene::TreeOrderSnapshot() {
+  if (!treeOrder_ || treeOrderVersion_ != structureVersion_) {
+    // Reuse the buffer unless someone still iterates over it.
+    if (!treeOrder_ || treeOrder_.use_count() > 1) treeOrder_ = std::make_shared<std::vector<Component*>>();
+    treeOrder_->clear();
+    CollectTreeOrder(root_.get(), *treeOrder_);
     treeOrderVersion_ = structureVersion_;
   }
   return treeOrder_;
@@ -270,11 +272,11 @@ void Scene::CollectTreeOrder(GameObject* o, std::vector<Component*>& out) {
 }
 
 namespace {
-// Components stay allocated until the end of the frame, so a copy of the list stays valid while
+// Components stay allocated until the end of the frame, so a held snapshot stays valid while
 // callbacks add or destroy things.
 template <class Fn>
-void ForEachLive(const std::vector<Component*>& list, Fn&& fn) {
-  for (Component* c : list) fn(c);
+void ForEachLive(const std::shared_ptr<const std::vector<Component*>>& list, Fn&& fn) {
+  for (Component* c : *list) fn(c);
 }
 }  // namespace
 
@@ -288,8 +290,7 @@ void Scene::RunFixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    std::vector<Component*> list = ComponentsInTreeOrder();
-    ForEachLive(list, [](Component* c) {
+    ForEachLive(TreeOrderSnapshot(), [](Component* c) {
       if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
     });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
@@ -321,8 +322,7 @@ void Scene::Tick(float realDeltaSeconds) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate();
   RunStarts();
 
-  std::vector<Component*> list = ComponentsInTreeOrder();
-  ForEachLive(list, [](Component* c) {
+  ForEachLive(TreeOrderSnapshot(), [](Component* c) {
     if (c->started_ && c->IsActiveAndEnabled()) c->Update();
   });
 
@@ -330,8 +330,7 @@ void Scene::Tick(float realDeltaSeconds) {
   RunDelayedCalls();
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterUpdate();
 
-  list = ComponentsInTreeOrder();
-  ForEachLive(list, [](Component* c) {
+  ForEachLive(TreeOrderSnapshot(), [](Component* c) {
     if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
   });
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();

@@ -154,8 +154,10 @@ class Scene {
     return it == systemIndex_.end() ? nullptr : static_cast<T*>(systems_[it->second].get());
   }
 
-  // Every component in tree order (depth first), rebuilt when the tree changed.
-  const std::vector<Component*>& ComponentsInTreeOrder();
+  // Every component in tree order (depth first), rebuilt when the tree changed. The reference
+  // stays valid until the next structure change; a snapshot stays valid as long as it is held.
+  const std::vector<Component*>& ComponentsInTreeOrder() { return *TreeOrderSnapshot(); }
+  std::shared_ptr<const std::vector<Component*>> TreeOrderSnapshot();
   // Bumped whenever objects or components are added, removed or reordered.
   uint64_t StructureVersion() const { return structureVersion_; }
 
@@ -216,7 +218,7 @@ class Scene {
 
   uint64_t structureVersion_ = 1;
   uint64_t treeOrderVersion_ = 0;
-  std::vector<Component*> treeOrder_;
+  std::shared_ptr<std::vector<Component*>> treeOrder_;
 
   int constructionDepth_ = 0;
   std::vector<Ref<GameObject>> constructed_;
