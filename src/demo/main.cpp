@@ -1,6 +1,7 @@
 // Interim `zorvex` program: a window that runs a small demo scene on the runtime, until the hub
 // and the full front end exist. Options: --frames N (quit after N frames), --help, --version.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,14 +20,27 @@ namespace {
 
 void PrintUsage() {
   std::printf(
-      "usage: zorvex [--frames N] [--help] [--version]\n"
-      "  --frames N   run N frames, then quit\n");
+      "usage: zorvex [--frames N] [--shot FILE.png] [--help] [--version]\n"
+      "  --frames N     run N frames, then quit\n"
+      "  --shot FILE    write the last frame as a PNG when quitting\n");
+}
+
+void SaveShot(SDL_Renderer* renderer, const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0 ||
+      IMG_SavePNG(s, path.c_str()) != 0)
+    std::fprintf(stderr, "zorvex: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+  SDL_FreeSurface(s);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   long frames = -1;
+  std::string shot;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--help") { PrintUsage(); return 0; }
@@ -37,6 +51,7 @@ int main(int argc, char** argv) {
       if (!end || *end || frames < 0) { std::fprintf(stderr, "zorvex: --frames needs a number\n"); return 2; }
       continue;
     }
+    if (a == "--shot" && i + 1 < argc) { shot = argv[++i]; continue; }
     std::fprintf(stderr, "zorvex: unknown option '%s'\n", a.c_str());
     PrintUsage();
     return 2;
@@ -106,6 +121,7 @@ int main(int argc, char** argv) {
       scene.Tick(frames >= 0 ? 1.0f / 60 : dt);
       zv::BuildDrawList(scene, list);
       draw.Draw(list);
+      if (!shot.empty() && frames >= 0 && frame == frames - 1) SaveShot(renderer, shot);
       SDL_RenderPresent(renderer);
     }
   }

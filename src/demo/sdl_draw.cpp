@@ -102,6 +102,15 @@ void SdlDraw::DrawShape(const DrawItem& it) {
 
 void SdlDraw::DrawLine(const DrawItem& it) {
   const auto& p = it.points;
+  auto disc = [&](Vec2 c, float w, SDL_Color col) {
+    std::vector<SDL_FPoint> pts;
+    for (int k = 0; k < 16; ++k) {
+      float ang = k * 2 * kPi / 16;
+      pts.push_back({c.x + std::cos(ang) * w / 2, c.y + std::sin(ang) * w / 2});
+    }
+    Fill(pts, col);
+  };
+  if (!p.empty() && it.cap == LineCap::Round) disc(p[0], it.widths.empty() ? 4 : it.widths[0], ToSdl(it.color));
   for (size_t i = 0; i + 1 < p.size(); ++i) {
     float w0 = it.widths.empty() ? 4 : it.widths[std::min(i, it.widths.size() - 1)];
     float w1 = it.widths.empty() ? 4 : it.widths[std::min(i + 1, it.widths.size() - 1)];
@@ -113,14 +122,8 @@ void SdlDraw::DrawLine(const DrawItem& it) {
     SDL_Vertex v[6] = {{{a.x, a.y}, c0, {}}, {{b.x, b.y}, c0, {}}, {{cc.x, cc.y}, c1, {}},
                        {{a.x, a.y}, c0, {}}, {{cc.x, cc.y}, c1, {}}, {{dd.x, dd.y}, c1, {}}};
     SDL_RenderGeometry(renderer_, nullptr, v, 6, nullptr, 0);
-    if (it.cap == LineCap::Round || it.roundCorners) {
-      std::vector<SDL_FPoint> disc;
-      for (int k = 0; k < 16; ++k) {
-        float ang = k * 2 * kPi / 16;
-        disc.push_back({p[i + 1].x + std::cos(ang) * w1 / 2, p[i + 1].y + std::sin(ang) * w1 / 2});
-      }
-      Fill(disc, c1);
-    }
+    bool last = i + 2 == p.size();
+    if (last ? it.cap == LineCap::Round : it.roundCorners) disc(p[i + 1], w1, c1);
   }
 }
 
