@@ -147,14 +147,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   parent->children_.push_back(std::move(owned));
   scene_->StructureChanged();
-  MarkTransformDirty();
+  TransformChanged();
 
   if (worldPositionStays) {
     Vec3 ps = parent->LossyScale();
     localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                    ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     localEuler_.z = worldRot - parent->Rotation();
-    MarkTransformDirty();
+    TransformChanged();
     SetPosition(worldPos);
   }
   if (rect_) rect_->Recalculate();
@@ -234,6 +234,12 @@ void GameObject::MarkTransformDirty() {
   for (auto& ch : children_) ch->MarkTransformDirty();
 }
 
+void GameObject::TransformChanged() {
+  ++scene_->transformVersion_;
+  worldDirty_ = false;  // forces the walk over the subtree
+  MarkTransformDirty();
+}
+
 void GameObject::UpdateWorld() const {
   Affine2 local = Affine2::TRS(localPosition_.xy(), localEuler_.z, {localScale_.x, localScale_.y});
   if (parent_) {
@@ -259,26 +265,22 @@ const Affine2& GameObject::WorldMatrix() const {
 void GameObject::SetLocalPosition(Vec3 p) {
   if (rect_) rect_->anchoredPosition_ += p.xy() - localPosition_.xy();
   localPosition_ = p;
-  worldDirty_ = false;  // force the subtree walk
-  MarkTransformDirty();
+  TransformChanged();
 }
 
 void GameObject::SetLocalRotation(float degrees) {
   localEuler_.z = degrees;
-  worldDirty_ = false;
-  MarkTransformDirty();
+  TransformChanged();
 }
 
 void GameObject::SetLocalEuler(Vec3 degrees) {
   localEuler_ = degrees;
-  worldDirty_ = false;
-  MarkTransformDirty();
+  TransformChanged();
 }
 
 void GameObject::SetLocalScale(Vec3 s) {
   localScale_ = s;
-  worldDirty_ = false;
-  MarkTransformDirty();
+  TransformChanged();
 }
 
 Vec3 GameObject::Position() const {

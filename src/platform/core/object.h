@@ -255,6 +255,7 @@ class GameObject : public Lifetime {
     for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
   }
   void MarkTransformDirty();
+  void TransformChanged();  // a local transform changed: bump the scene's version, dirty the subtree
   void UpdateWorld() const;
   void RefreshActiveInHierarchy(bool parentActive);
   void ForceInactiveForDestroy();

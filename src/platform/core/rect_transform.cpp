@@ -50,8 +50,7 @@ void RectTransform::Recalculate() {
   Vec3 lp = o.LocalPosition();
   if (lp.x != local.x || lp.y != local.y) {
     o.localPosition_ = {local.x, local.y, lp.z};
-    o.worldDirty_ = false;
-    o.MarkTransformDirty();
+    o.TransformChanged();
   }
   // Children depend only on this rect's size and pivot.
   if (oldSize == size_ && appliedPivot_ == pivot_) return;

@@ -160,6 +160,9 @@ class Scene {
   std::shared_ptr<const std::vector<Component*>> TreeOrderSnapshot();
   // Bumped whenever objects or components are added, removed or reordered.
   uint64_t StructureVersion() const { return structureVersion_; }
+  // Bumped whenever any object's local transform (or a parent) changes; lets systems skip
+  // re-reading transforms when nothing moved.
+  uint64_t TransformVersion() const { return transformVersion_; }
 
   // Sequences and delayed calls (used through Component).
   SequenceHandle StartSequence(Component* owner, Sequence seq, bool unscaled);
@@ -217,6 +220,7 @@ class Scene {
   std::unordered_map<std::type_index, size_t> systemIndex_;
 
   uint64_t structureVersion_ = 1;
+  uint64_t transformVersion_ = 1;
   uint64_t treeOrderVersion_ = 0;
   std::shared_ptr<std::vector<Component*>> treeOrder_;
 
