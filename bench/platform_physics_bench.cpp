@@ -19,7 +19,9 @@ constexpr float kSpacing = 2;
 // Alternating boxes and circles on a grid, every tenth one a trigger.
 void BuildGrid(Scene& scene) {
   for (int i = 0; i < kColumns * kRows; ++i) {
-    GameObject* o = scene.CreateObject("c" + std::to_string(i));
+    std::string name = "c";
+    name += std::to_string(i);  // not "c" + to_string: a false -Wrestrict alarm in GCC 12
+    GameObject* o = scene.CreateObject(name);
     o->SetPosition(Vec2{(i % kColumns) * kSpacing, (i / kColumns) * kSpacing});
     o->SetRotation(static_cast<float>(i * 7 % 90));
     Collider2D* c = nullptr;
