@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-font-awesome
-  openssl libssl-dev
+  openssl libssl-dev ca-certificates xdg-utils
 )
 
 missing=()
