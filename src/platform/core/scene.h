@@ -243,7 +243,7 @@ class Scene {
   bool tearingDown_ = false;
 };
 
-// Free helpers in the spirit of the spec's operations.
+// Free shortcuts for the common operations on an object's own scene.
 inline void Destroy(GameObject* o) { if (o) o->GetScene().Destroy(o); }
 inline void Destroy(Component* c) { if (c) c->GetScene().Destroy(c); }
 inline GameObject* Instantiate(const Template& t, GameObject* parent) { return parent->GetScene().Instantiate(t, parent); }
