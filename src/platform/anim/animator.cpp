@@ -72,22 +72,33 @@ bool Animator::IsPlaying() const { return clip_ && !finished_ && IsActiveAndEnab
 
 void Animator::OnEnable() {
   AnimatorSystem::Of(GetScene()).Register(*this);
+  if (watchingActivation_ && Object().ActivationCount() != activationsAtDisable_)
+    restartOnEnable_ = true;  // the object went inactive while only the component was disabled
+  watchingActivation_ = false;
   if (restartOnEnable_) Restart();
 }
 
 void Animator::OnDisable() {
   if (systemSlot_ != SIZE_MAX) AnimatorSystem::Of(GetScene()).Unregister(*this);
-  // Still active in the hierarchy: only the component was disabled, so playback continues later.
-  if (!Object().ActiveInHierarchy()) restartOnEnable_ = true;
+  if (!Object().ActiveInHierarchy()) {
+    restartOnEnable_ = true;
+  } else {
+    // Only the component was disabled, so playback continues later, unless the object is
+    // deactivated and reactivated meanwhile (OnEnable compares the activation counts).
+    watchingActivation_ = true;
+    activationsAtDisable_ = Object().ActivationCount();
+  }
 }
 
 // ---- Animator: playback -------------------------------------------------------------------------
 
 void Animator::Enter(int state, double time) {
+  firing_.clear();  // collected by an abandoned pass
   StartState(state, time);
   ++epoch_;
   pendingStart_ = true;
   restartOnEnable_ = false;
+  watchingActivation_ = false;  // an explicit entry outranks a deactivation before it
   enteredFrame_ = GetScene().Time().frameCount;
   Sample();
 }
@@ -139,7 +150,9 @@ void Animator::Advance(double dt) {
       finished_ = true;
       return;
     }
+    const unsigned epoch = epoch_;
     Sample();  // the outgoing clip's last frame
+    if (epoch_ != epoch) return;  // a callback it ran entered a state
     StartState(nextIndex, 0);
   }
 }
@@ -199,9 +212,13 @@ void Animator::Bind() {
 void Animator::Sample() {
   if (!clip_) return;
   if (boundClip_ != clip_ || boundVersion_ != GetScene().StructureVersion()) Bind();
-  const auto& tracks = clip_->tracks;
+  // Applying a value may run callbacks (an Active track enables components) that enter another
+  // state, which samples itself: the rest of this pose is then abandoned.
+  const std::shared_ptr<const AnimationClip> clip = clip_;
+  const unsigned epoch = epoch_;
+  const auto& tracks = clip->tracks;
   const float t = static_cast<float>(time_);
-  for (size_t i = 0; i < tracks.size(); ++i) {
+  for (size_t i = 0; i < tracks.size() && clip_ == clip && epoch_ == epoch; ++i) {
     GameObject* o = bindings_[i].object.Get();
     if (o) ApplyAnimatedProperty(*o, bindings_[i].renderer.Get(), tracks[i].property, tracks[i].Sample(t));
   }

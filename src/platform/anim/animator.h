@@ -24,7 +24,8 @@
 // handler abandoned (by entering a state or disabling the animator) do not fire.
 //
 // Disabling the component stops sampling (values stay as they are) and enabling continues;
-// deactivating and reactivating the object restarts the default state from its first frame.
+// deactivating and reactivating the object restarts the default state from its first frame (when
+// the component was disabled meanwhile, on its next enable).
 // Main thread only.
 #pragma once
 
@@ -125,6 +126,8 @@ class Animator : public Component {
   bool finished_ = false;
   bool pendingStart_ = false;    // the entered frame's events are still to be collected
   bool restartOnEnable_ = false;
+  bool watchingActivation_ = false;  // only the component was disabled (OnDisable)
+  uint32_t activationsAtDisable_ = 0;
   long long enteredFrame_ = -1;
   unsigned epoch_ = 0;           // bumped by every public entry
   uint64_t boundVersion_ = 0;

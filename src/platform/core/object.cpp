@@ -65,6 +65,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  if (now) ++activations_;
   if (!constructing_) {
     for (size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
       Component& c = *components_[i];
@@ -73,7 +74,9 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     }
   }
   if (activeInHierarchy_ != now) return;  // a callback flipped it back; that call handled the subtree
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy(activeInHierarchy_);
+  // Callbacks may move children away (objects are freed only at the end of the frame).
+  for (GameObject* ch : Children())
+    if (ch->parent_ == this) ch->RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
 void GameObject::ForceInactiveForDestroy() {
@@ -81,7 +84,8 @@ void GameObject::ForceInactiveForDestroy() {
     activeInHierarchy_ = false;
     for (size_t i = 0; i < components_.size(); ++i) scene_->DeactivateComponent(*components_[i]);
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForceInactiveForDestroy();
+  for (GameObject* ch : Children())
+    if (ch->parent_ == this) ch->ForceInactiveForDestroy();
 }
 
 void GameObject::MarkPendingDestroy() {
@@ -148,6 +152,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent->children_.push_back(std::move(owned));
   scene_->StructureChanged();
   TransformChanged();
+  if (rect_) rect_->Recalculate();  // lay out under the new parent before keeping the world pose
 
   if (worldPositionStays) {
     Vec3 ps = parent->LossyScale();
@@ -157,8 +162,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     TransformChanged();
     SetPosition(worldPos);
   }
-  if (rect_) rect_->Recalculate();
   if (parent->pendingDestroy_) MarkPendingDestroy();
+  else if (pendingDestroy_) scene_->destroyQueue_.emplace_back(this);  // left a dying parent: dies on its own
   RefreshActiveInHierarchy(parent->activeInHierarchy_);
 }
 

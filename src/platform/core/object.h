@@ -23,6 +23,7 @@
 // deactivation but die with the component.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -145,8 +146,12 @@ class GameObject : public Lifetime {
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsPendingDestroy() const { return pendingDestroy_; }
+  // How many times the object has become active in the hierarchy (lets a component that was
+  // disabled tell whether its object was deactivated and reactivated meanwhile).
+  uint32_t ActivationCount() const { return activations_; }
 
-  // Hierarchy. SetParent keeps the local transform unless worldPositionStays.
+  // Hierarchy. SetParent keeps the local transform unless worldPositionStays. An object moved
+  // out of a subtree being destroyed is still destroyed at the end of the frame.
   GameObject* Parent() const { return parent_; }
   void SetParent(GameObject* parent, bool worldPositionStays = false);
   size_t ChildCount() const { return children_.size(); }
@@ -269,6 +274,7 @@ class GameObject : public Lifetime {
   bool activeInHierarchy_ = false;
   bool pendingDestroy_ = false;
   bool constructing_ = false;  // built by an Instantiate that has not returned yet
+  uint32_t activations_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

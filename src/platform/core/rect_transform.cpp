@@ -80,8 +80,9 @@ Rect RectTransform::WorldBounds() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 p) const {
-  Vec2 local = Object().WorldMatrix().Inverse().Apply(p);
-  return LocalRect().Contains(local);
+  const Affine2& m = Object().WorldMatrix();
+  if (std::fabs(m.Determinant()) < 1e-12f) return false;  // scaled flat: no area (and no inverse)
+  return LocalRect().Contains(m.Inverse().Apply(p));
 }
 
 RectTransform* AddRect(GameObject* o, Vec2 anchor, Vec2 position, Vec2 size) {

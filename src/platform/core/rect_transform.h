@@ -44,7 +44,7 @@ class RectTransform : public Component {
   // bottom-right.
   void WorldCorners(Vec2 out[4]) const;
   Rect WorldBounds() const;  // axis-aligned box around the corners
-  bool ContainsWorldPoint(Vec2 p) const;
+  bool ContainsWorldPoint(Vec2 p) const;  // false for a rect scaled to no area
 
   // Recomputes size and local position from the parent, then the children's rects.
   void Recalculate();

@@ -84,10 +84,15 @@ GameObject* Scene::Instantiate(const Template& tmpl, GameObject* parent) {
   try {
     result = tmpl(parent);
   } catch (...) {
-    --constructionDepth_;
+    // What was built so far becomes ordinary objects; the caller sees the exception.
+    if (--constructionDepth_ == 0) FinishConstruction();
     throw;
   }
-  if (--constructionDepth_ > 0) return result;
+  if (--constructionDepth_ == 0) FinishConstruction();
+  return result;
+}
+
+void Scene::FinishConstruction() {
   auto built = std::move(constructed_);
   constructed_.clear();
   for (auto& r : built)
@@ -97,29 +102,24 @@ GameObject* Scene::Instantiate(const Template& tmpl, GameObject* parent) {
     if (!o || !o->activeInHierarchy_ || o->pendingDestroy_) continue;
     for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) ActivateComponent(*o->components_[i]);
   }
-  return result;
 }
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object == root_.get() || object->pendingDestroy_) return;
   object->MarkPendingDestroy();
-  destroyQueue_.push_back(object);
-  // Keep a weak view so a parent destroyed first in the same flush does not leave a dangling entry.
+  destroyQueue_.emplace_back(object);
 }
 
 void Scene::Destroy(Component* component) {
   if (!component || component->pendingDestroy_) return;
   component->pendingDestroy_ = true;
-  destroyComponentQueue_.push_back(component);
+  destroyComponentQueue_.emplace_back(component);
 }
 
 void Scene::FlushDestroyed() {
-  // Entries can die while earlier ones are destroyed, so hold them weakly.
   for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++guard) {
-    std::vector<Ref<Component>> comps;
-    for (Component* c : destroyComponentQueue_) comps.emplace_back(c);
-    std::vector<Ref<GameObject>> objs;
-    for (GameObject* o : destroyQueue_) objs.emplace_back(o);
+    std::vector<Ref<Component>> comps = std::move(destroyComponentQueue_);
+    std::vector<Ref<GameObject>> objs = std::move(destroyQueue_);
     destroyComponentQueue_.clear();
     destroyQueue_.clear();
     for (auto& c : comps) if (Component* p = c.Get()) DestroyComponentNow(p);
@@ -165,10 +165,11 @@ void Scene::DestroyComponentNow(Component* c) {
   GameObject* o = c->object_;
   DeactivateComponent(*c);
   CallOnDestroy(*c);
+  bool wasRect = o->rect_ == c;
   auto& list = o->components_;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].get() == c) {
-      if (o->rect_ == c) o->rect_ = nullptr;
+      if (wasRect) o->rect_ = nullptr;
       std::unique_ptr<Component> owned = std::move(list[i]);
       list.erase(list.begin() + i);
       StructureChanged();
@@ -176,6 +177,12 @@ void Scene::DestroyComponentNow(Component* c) {
       break;
     }
   }
+  if (!wasRect) return;
+  // Another rect transform takes over, else the children lay out in an empty parent rect.
+  o->rect_ = o->GetComponent<RectTransform>();
+  if (o->rect_) o->rect_->Recalculate();
+  for (size_t i = 0; i < o->ChildCount(); ++i)
+    if (RectTransform* rt = o->Child(i)->Rect()) rt->Recalculate();
 }
 
 // ---- Scene: finding -----------------------------------------------------------------------------
@@ -216,7 +223,7 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const { ret
 
 void Scene::ActivateComponent(Component& c) {
   GameObject* o = c.object_;
-  if (!o || o->constructing_ || c.pendingDestroy_ || !o->activeInHierarchy_) return;
+  if (!o || o->constructing_ || c.pendingDestroy_ || o->pendingDestroy_ || !o->activeInHierarchy_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
@@ -310,7 +317,10 @@ void Scene::Tick(float realDeltaSeconds) {
   t.time += t.deltaTime;
   t.unscaledTime += unscaled;
 
-  for (size_t i = 0; i < frameStartHooks_.size(); ++i) frameStartHooks_[i]();
+  for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
+    auto hook = frameStartHooks_[i];  // a hook may add hooks
+    hook();
+  }
   if (!posted_.empty()) {
     auto calls = std::move(posted_);
     posted_.clear();
@@ -384,6 +394,10 @@ SequenceHandle Scene::StartSequence(Component* owner, Sequence seq, bool unscale
   h.resume();
   if (h.done()) {
     ReportError(h);
+    h.destroy();
+    return id;
+  }
+  if (!owner->Object().ActiveInHierarchy()) {  // its first run deactivated the owner
     h.destroy();
     return id;
   }

@@ -124,7 +124,7 @@ class Scene {
   float DeltaTime() const { return time_.deltaTime; }
   float UnscaledDeltaTime() const { return time_.unscaledDeltaTime; }
   float TimeScale() const { return time_.timeScale; }
-  void SetTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
+  void SetTimeScale(float s) { time_.timeScale = s > 0 ? s : 0; }  // negative or NaN: 0
 
   Viewport& GetViewport() { return viewport_; }
   const Viewport& GetViewport() const { return viewport_; }
@@ -198,6 +198,7 @@ class Scene {
 
   void StructureChanged() { ++structureVersion_; }
   bool IsConstructing(const GameObject* o) const;
+  void FinishConstruction();  // awakens what the outermost Instantiate built
   // Lifecycle plumbing.
   void ActivateComponent(Component& c);    // Awake + OnEnable + queue Start, when due
   void DeactivateComponent(Component& c);  // OnDisable, stop sequences
@@ -236,8 +237,10 @@ class Scene {
   std::vector<DelayedCall> newDelayed_;
   bool runningDelayed_ = false;
 
-  std::vector<GameObject*> destroyQueue_;
-  std::vector<Component*> destroyComponentQueue_;
+  // Held weakly: an entry can die with an object destroyed before it (even one queued during
+  // the flush, say from an OnDestroy).
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> destroyComponentQueue_;
   std::vector<std::function<void()>> frameStartHooks_;
   std::vector<std::function<void()>> posted_;
   bool tearingDown_ = false;

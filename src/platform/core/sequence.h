@@ -14,7 +14,7 @@
 // time. A sequence dies with its owner (destroyed or deactivated) or on StopSequence; its frame
 // is then destroyed, running the destructors of its locals. Capture Refs, not raw pointers, for
 // objects that may die while the sequence waits. An exception escaping a sequence is logged and
-// ends that sequence only.
+// ends that sequence (and the sequences awaiting it) only.
 #pragma once
 
 #include <coroutine>
@@ -51,7 +51,6 @@ class Sequence {
           auto p = h.promise().parent;
           if (p) {
             p.promise().child = {};
-            if (h.promise().error && !p.promise().error) p.promise().error = h.promise().error;
             return p;
           }
           return std::noop_coroutine();
@@ -86,7 +85,10 @@ class Sequence {
     parent.promise().child = h_;
     return h_;
   }
-  void await_resume() const noexcept {}
+  // A nested sequence that failed fails its parent with the same exception.
+  void await_resume() const {
+    if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
+  }
 
  private:
   void Reset() {

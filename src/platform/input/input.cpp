@@ -133,9 +133,7 @@ void Input::Press(int id, Pointer& p, Vec2 screen) {
 void Input::Move(int id, Pointer& p, Vec2 screen) {
   SetPosition(p, screen);
   if (!p.held) return;
-  PointerHit hit = RaycastPointer(GetScene(), screen);
-  p.overUI = hit.overUI;
-  Hover(id, p, hit.object);
+  HoverAt(id, p, screen);
 
   const Viewport& vp = GetScene().GetViewport();
   float moved = Vec2::Distance(vp.ScreenToCanvas(screen), vp.ScreenToCanvas(p.pressPosition));
@@ -162,6 +160,7 @@ void Input::Release(int id, Pointer& p, Vec2 screen) {
     return;
   }
   if (screen != p.position) Move(id, p, screen);
+  else HoverAt(id, p, screen);  // the objects may have changed under a still pointer
   const Viewport& vp = GetScene().GetViewport();
   Vec2 stroke = vp.ScreenToCanvas(screen) - vp.ScreenToCanvas(p.pressPosition);
   float duration = static_cast<float>(GetScene().Time().unscaledTime - p.pressTime);
@@ -205,6 +204,12 @@ void Input::Hover(int id, Pointer& p, GameObject* hit) {
     if (Contains(old, o.Get())) break;
     SendPointerEvent(o.Get(), &Component::OnPointerEnter, e);
   }
+}
+
+void Input::HoverAt(int id, Pointer& p, Vec2 screen) {
+  PointerHit hit = RaycastPointer(GetScene(), screen);
+  p.overUI = hit.overUI;
+  Hover(id, p, hit.object);
 }
 
 bool Input::Send(GameObject* target, bool (Component::*handler)(PointerEvent&), int id, Pointer& p) {

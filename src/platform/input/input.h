@@ -96,6 +96,7 @@ class Input : public SceneSystem {
   void EndGesture(int id, Pointer& p, bool click);
   void SetPosition(Pointer& p, Vec2 screen);
   void Hover(int id, Pointer& p, GameObject* hit);
+  void HoverAt(int id, Pointer& p, Vec2 screen);  // raycasts, then Hover
   void BeginDrag(int id, Pointer& p);
   PointerEvent MakeEvent(int id, const Pointer& p) const;
   // Sends to one target; keeps a cleared click eligibility.

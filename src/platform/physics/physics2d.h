@@ -9,8 +9,9 @@
 //   OnCollisionEnter2D/Exit2D(collision) for non-trigger colliders that start/stop touching.
 // They go to every active component of both colliders' objects (and of the attached body's
 // object when that is another one). A collider that leaves the world (disabled, deactivated,
-// destroyed) raises its exits at once. Callbacks may create, move, deactivate and destroy
-// anything.
+// destroyed) raises its exits at once. An exit goes only to the sides its enter reached (a collider
+// switched off by a callback before its own enter was delivered gets neither). Callbacks may
+// create, move, deactivate and destroy anything.
 //
 // Queries see the objects' current transforms (autoSyncTransforms; turn it off to query the
 // state of the last step, faster with many colliders). Layer masks test the object's layer bit
@@ -33,6 +34,8 @@
 class b2World;
 
 namespace zv {
+
+struct Event2D;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
@@ -93,6 +96,7 @@ class Physics2D : public SceneSystem {
   using PairKey = std::pair<uint64_t, uint64_t>;
   struct TriggerPair {
     Ref<Collider2D> a, b;
+    uint8_t entered = 0;  // sides (kSideA, kSideB) the enter has reached; exits go to those only
   };
 
   // Registration (components call these from OnEnable/OnDisable and their setters).
@@ -136,6 +140,8 @@ class Physics2D : public SceneSystem {
   void FlushContacts(const Collider2D* only);
   // Ends the trigger and contact pairs of a collider leaving the world (queues their exits).
   void EndPairsOf(Collider2D& c, bool raiseExits);
+  void QueueTriggerExit(const PairKey& key, const TriggerPair& pair);
+  void MarkEntered(const Event2D& e, uint8_t side);
   void Dispatch();
 
   // Ordering of query results (physics2d_queries.cpp).

@@ -88,10 +88,11 @@ void Physics2D::FlushContacts(const Collider2D* only) {
       e.relativeVelocity = p.relativeVelocity;
       in_->events.push_back(std::move(e));
     } else if (p.touching <= 0) {
-      if (p.reported && a && b) {
+      if (p.entered && a && b) {
         Event2D e = MakeEvent(Event2DKind::CollisionExit, a, b, pit->first.first, pit->first.second);
         e.point = p.point;
         e.normal = p.normal;
+        e.exitSides = p.entered;
         in_->events.push_back(std::move(e));
       }
       rec.pairs.erase(pit);
@@ -106,9 +107,7 @@ void Physics2D::EndPairsOf(Collider2D& c, bool raiseExits) {
       ++it;
       continue;
     }
-    if (raiseExits && it->second.a && it->second.b)
-      in_->events.push_back(MakeEvent(Event2DKind::TriggerExit, it->second.a.Get(), it->second.b.Get(),
-                                      it->first.first, it->first.second));
+    if (raiseExits) QueueTriggerExit(it->first, it->second);
     it = triggers_.erase(it);
   }
   Detach(c);  // Box2D ends the contacts of the destroyed fixtures
@@ -128,6 +127,13 @@ void Physics2D::EndPairsOf(Collider2D& c, bool raiseExits) {
 }
 
 // ---- triggers -------------------------------------------------------------------------------
+
+void Physics2D::QueueTriggerExit(const PairKey& key, const TriggerPair& pair) {
+  if (!pair.entered || !pair.a || !pair.b) return;
+  Event2D e = MakeEvent(Event2DKind::TriggerExit, pair.a.Get(), pair.b.Get(), key.first, key.second);
+  e.exitSides = pair.entered;
+  in_->events.push_back(std::move(e));
+}
 
 // Collects the colliders whose fixtures overlap one trigger fixture.
 class TriggerQuery : public b2QueryCallback {
@@ -177,12 +183,13 @@ void Physics2D::UpdateTriggers() {
     }
   }
   for (auto& [key, pair] : now) {
-    Event2DKind kind = triggers_.count(key) ? Event2DKind::TriggerStay : Event2DKind::TriggerEnter;
+    auto old = triggers_.find(key);
+    if (old != triggers_.end()) pair.entered = old->second.entered;
+    Event2DKind kind = pair.entered ? Event2DKind::TriggerStay : Event2DKind::TriggerEnter;
     in_->events.push_back(MakeEvent(kind, pair.a.Get(), pair.b.Get(), key.first, key.second));
   }
   for (auto& [key, pair] : triggers_)
-    if (!now.count(key) && pair.a && pair.b)
-      in_->events.push_back(MakeEvent(Event2DKind::TriggerExit, pair.a.Get(), pair.b.Get(), key.first, key.second));
+    if (!now.count(key)) QueueTriggerExit(key, pair);
   triggers_ = std::move(now);
 }
 
@@ -199,6 +206,16 @@ Collision2D CollisionFor(const Event2D& e, bool forA) {
 
 }  // namespace
 
+// Records that an enter reached `side`, so that the pair's exit later goes to that side.
+void Physics2D::MarkEntered(const Event2D& e, uint8_t side) {
+  const PairKey key{e.idA, e.idB};
+  if (e.kind == Event2DKind::TriggerEnter) {
+    if (auto it = triggers_.find(key); it != triggers_.end()) it->second.entered |= side;
+  } else if (auto it = in_->contacts.pairs.find(key); it != in_->contacts.pairs.end()) {
+    it->second.entered |= side;
+  }
+}
+
 void Physics2D::Dispatch() {
   if (in_->events.empty()) return;
   std::vector<Event2D> events = std::move(in_->events);
@@ -206,6 +223,7 @@ void Physics2D::Dispatch() {
   ++dispatchDepth_;
   for (const Event2D& e : events) {
     bool isExit = e.kind == Event2DKind::TriggerExit || e.kind == Event2DKind::CollisionExit;
+    bool isEnter = e.kind == Event2DKind::TriggerEnter || e.kind == Event2DKind::CollisionEnter;
     // An enter or stay whose collider has left the world since has had its exit already.
     auto current = [&] {
       return e.a && e.b && e.a->physics_ == this && e.b->physics_ == this && e.a->id_ == e.idA && e.b->id_ == e.idB;
@@ -213,6 +231,9 @@ void Physics2D::Dispatch() {
     auto valid = [&] { return e.a && e.b && (isExit || current()); };
     for (int side = 0; side < 2 && valid(); ++side) {
       bool forA = side == 0;
+      const uint8_t bit = forA ? kSideA : kSideB;
+      if (isExit && !(e.exitSides & bit)) continue;  // that side never heard of the enter
+      if (isEnter) MarkEntered(e, bit);
       GameObject* object = (forA ? e.a : e.b)->ObjectPtr();
       GameObject* bodyObject = (forA ? e.bodyObjectA : e.bodyObjectB).Get();
       Collider2D& other = forA ? *e.b : *e.a;

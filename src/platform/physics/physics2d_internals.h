@@ -21,6 +21,9 @@ inline Collider2D* ColliderOf(const b2Fixture* f) {
 
 enum class Event2DKind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
 
+// The two sides of a pair as bits (a has the smaller id).
+enum : uint8_t { kSideA = 1, kSideB = 2 };
+
 // One callback for a pair, delivered to both sides. Ids tell whether the colliders are still
 // the registrations the event was raised for.
 struct Event2D {
@@ -30,6 +33,7 @@ struct Event2D {
   Ref<GameObject> bodyObjectA, bodyObjectB;  // attached bodies' objects, when other than the colliders'
   Vec2 point, normal;                        // normal from a towards b
   Vec2 relativeVelocity;                     // b's velocity minus a's
+  uint8_t exitSides = kSideA | kSideB;        // exits: the sides that were told of the enter
 };
 
 // Touching non-trigger collider pairs, counted over their fixtures (compound or cut shapes touch
@@ -39,7 +43,8 @@ class ContactRecorder : public b2ContactListener {
   struct Pair {
     Ref<Collider2D> a, b;  // a has the smaller id
     int touching = 0;
-    bool reported = false;
+    bool reported = false;  // the enter was queued
+    uint8_t entered = 0;    // sides the enter has reached
     Vec2 point, normal, relativeVelocity;
   };
   using Key = std::pair<uint64_t, uint64_t>;

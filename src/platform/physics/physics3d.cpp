@@ -36,7 +36,7 @@ void Physics3D::Remove(Collider3D& c, bool raiseExits) {
   std::vector<Event> exits;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->second.a.Get() == &c || it->second.b.Get() == &c) {
-      exits.push_back({Kind::Exit, it->second});
+      if (it->second.entered) exits.push_back({Kind::Exit, it->second, it->first});
       it = pairs_.erase(it);
     } else {
       ++it;
@@ -90,10 +90,13 @@ void Physics3D::UpdateTriggers() {
     }
   }
   std::vector<Event> events;
-  for (auto& [key, pair] : now)
-    if (!pairs_.count(key)) events.push_back({Kind::Enter, pair});
+  for (auto& [key, pair] : now) {
+    auto old = pairs_.find(key);
+    if (old == pairs_.end()) events.push_back({Kind::Enter, pair, key});
+    else pair.entered = old->second.entered;
+  }
   for (auto& [key, pair] : pairs_)
-    if (!now.count(key)) events.push_back({Kind::Exit, pair});
+    if (!now.count(key) && pair.entered) events.push_back({Kind::Exit, pair, key});
   pairs_ = std::move(now);
   Dispatch(std::move(events));
 }
@@ -102,9 +105,14 @@ void Physics3D::Dispatch(std::vector<Event> events) {
   for (const Event& e : events) {
     auto valid = [&] {
       if (!e.pair.a || !e.pair.b) return false;
-      return e.kind == Kind::Exit || (e.pair.a->physics_ == this && e.pair.b->physics_ == this);
+      return e.kind == Kind::Exit || (e.pair.a->physics_ == this && e.pair.b->physics_ == this &&
+                                      e.pair.a->id_ == e.key.first && e.pair.b->id_ == e.key.second);
     };
     for (int side = 0; side < 2 && valid(); ++side) {
+      const uint8_t bit = side == 0 ? kSideA : kSideB;
+      if (e.kind == Kind::Exit && !(e.pair.entered & bit)) continue;  // never told of the enter
+      if (e.kind == Kind::Enter)
+        if (auto it = pairs_.find(e.key); it != pairs_.end()) it->second.entered |= bit;
       Collider3D& self = side == 0 ? *e.pair.a : *e.pair.b;
       Collider3D& other = side == 0 ? *e.pair.b : *e.pair.a;
       Rigidbody3D* marker = MarkerOf(self);

@@ -6,7 +6,8 @@
 // OnTriggerExit3D(other) on every active component of both objects (and of the Rigidbody3D's
 // object when that is an ancestor), for pairs where at least one side has an enabled
 // Rigidbody3D on its object or an ancestor. A collider leaving the caster (disabled,
-// deactivated, destroyed) raises its exits at once. Units: world units. Main thread only.
+// deactivated, destroyed) raises its exits at once; an exit goes only to the sides its enter
+// reached. Units: world units. Main thread only.
 #pragma once
 
 #include <cmath>
@@ -48,13 +49,17 @@ class Physics3D : public SceneSystem {
  private:
   friend class Collider3D;
   using PairKey = std::pair<uint64_t, uint64_t>;
+  // Sides of a pair as bits (a has the smaller id).
+  enum : uint8_t { kSideA = 1, kSideB = 2 };
   struct Pair {
     Ref<Collider3D> a, b;
+    uint8_t entered = 0;  // sides the enter has reached; exits go to those only
   };
   enum class Kind { Enter, Exit };
   struct Event {
     Kind kind;
     Pair pair;
+    PairKey key;  // the registrations it was raised for
   };
 
   void Add(Collider3D& c);

@@ -34,18 +34,29 @@ bool DragForwarder::Begin(const GameObject& from, PointerEvent& ev) {
   for (GameObject* o = from.Parent(); o && o->Parent(); o = o->Parent()) {
     if (SendToComponents(o, &Component::OnBeginDrag, ev)) {
       target_ = o;
+      last_ = ev;
       return true;
     }
   }
   return false;
 }
 
-void DragForwarder::Drag(PointerEvent& ev) { SendToComponents(target_.Get(), &Component::OnDrag, ev); }
+void DragForwarder::Drag(PointerEvent& ev) {
+  last_ = ev;
+  SendToComponents(target_.Get(), &Component::OnDrag, ev);
+}
 
 void DragForwarder::End(PointerEvent& ev) {
   Ref<GameObject> t = target_;
   target_.Reset();
   SendToComponents(t.Get(), &Component::OnEndDrag, ev);
+}
+
+void DragForwarder::Cancel() {
+  if (!target_) return;
+  PointerEvent ev = last_;
+  ev.pressTarget = ev.dragTarget = ev.hovered = nullptr;
+  End(ev);
 }
 
 }  // namespace zv

@@ -2,7 +2,8 @@
 // nearest ancestor that takes it: Begin offers OnBeginDrag to every active, enabled component of
 // each ancestor object, nearest first (as the input system bubbles events), and the first object
 // on which one returns true receives OnDrag and OnEndDrag for the rest of the gesture. The target
-// is held weakly; a target that dies ends the forwarding.
+// is held weakly; a target that dies ends the forwarding. A control that goes away mid-gesture
+// (disabled, destroyed) calls Cancel, so the target still gets its OnEndDrag.
 #pragma once
 
 #include "platform/core/object.h"
@@ -21,10 +22,13 @@ class DragForwarder {
   bool Active() const { return static_cast<bool>(target_); }
   void Drag(PointerEvent& ev);
   void End(PointerEvent& ev);
-  void Cancel() { target_.Reset(); }
+  // Ends the forwarding now: the target gets OnEndDrag with the last event forwarded (its object
+  // pointers cleared, as they may be gone by then).
+  void Cancel();
 
  private:
   Ref<GameObject> target_;
+  PointerEvent last_;
 };
 
 }  // namespace zv

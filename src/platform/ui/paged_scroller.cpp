@@ -116,6 +116,8 @@ void PagedSnapScroller::Start() {
 
 bool PagedSnapScroller::OnBeginDrag(PointerEvent& ev) {
   if (!IsActiveAndEnabled() || !content || !content->Parent()) return false;
+  if (InGesture()) return true;  // another pointer drives the pager
+  dragPointer_ = ev.pointerId;
   if (forwardCrossAxisDrags && IsCrossAxisDrag(DragDirection(ev), horizontal, !horizontal) && forwarder_.Begin(Object(), ev))
     return true;
   dragging_ = true;
@@ -127,6 +129,7 @@ bool PagedSnapScroller::OnBeginDrag(PointerEvent& ev) {
 }
 
 bool PagedSnapScroller::OnDrag(PointerEvent& ev) {
+  if (ev.pointerId != dragPointer_) return InGesture();
   if (forwarder_.Active()) { forwarder_.Drag(ev); return true; }
   if (!dragging_) return false;
   if (!content || !content->Parent()) return true;
@@ -146,6 +149,7 @@ bool PagedSnapScroller::OnDrag(PointerEvent& ev) {
 }
 
 bool PagedSnapScroller::OnEndDrag(PointerEvent& ev) {
+  if (ev.pointerId != dragPointer_) return InGesture();
   if (forwarder_.Active()) { forwarder_.End(ev); return true; }
   if (!dragging_) return false;
   dragging_ = false;
@@ -160,9 +164,9 @@ bool PagedSnapScroller::OnEndDrag(PointerEvent& ev) {
 }
 
 void PagedSnapScroller::OnDisable() {
+  forwarder_.Cancel();
   if (dragging_ || snapping_) {
     dragging_ = false;
-    forwarder_.Cancel();
     if (snapping_) SetContentPosition(snapTo_);
     snapping_ = false;
   }

@@ -9,7 +9,8 @@
 // With arrangePages the pager places the pages itself (each stretched across the content's cross
 // extent) and sizes the content along the axis; otherwise it snaps to the pages where they are.
 // A drag mostly across the axis is handed to an ancestor (see DragForwarder); inner scroll views
-// hand this pager the drags along its axis. Main thread only.
+// hand this pager the drags along its axis. One pointer drives a drag; other pointers' drags on
+// the pager meanwhile are held and ignored. Main thread only.
 #pragma once
 
 #include <vector>
@@ -63,9 +64,11 @@ class PagedSnapScroller : public Component {
   float ContentPosition() const;
   void SetContentPosition(float p);
   void NotifyPageChange();
+  bool InGesture() const { return dragging_ || forwarder_.Active(); }
 
   DragForwarder forwarder_;
   bool dragging_ = false;
+  int dragPointer_ = 0;
   int dragStartPage_ = 0;
   float velocity_ = 0;
   float prevPosition_ = 0;

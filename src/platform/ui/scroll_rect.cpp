@@ -129,6 +129,8 @@ bool ScrollRect::OnInitializePotentialDrag(PointerEvent&) {
 
 bool ScrollRect::OnBeginDrag(PointerEvent& ev) {
   if (!IsActiveAndEnabled() || !content || !ContentParent()) return false;
+  if (InGesture()) return true;  // another pointer drives the view
+  dragPointer_ = ev.pointerId;
   if (forwardCrossAxisDrags && IsCrossAxisDrag(DragDirection(ev), horizontal, vertical) && forwarder_.Begin(Object(), ev))
     return true;
   dragging_ = true;
@@ -139,6 +141,7 @@ bool ScrollRect::OnBeginDrag(PointerEvent& ev) {
 }
 
 bool ScrollRect::OnDrag(PointerEvent& ev) {
+  if (ev.pointerId != dragPointer_) return InGesture();
   if (forwarder_.Active()) { forwarder_.Drag(ev); return true; }
   if (!dragging_) return false;
   GameObject* parent = ContentParent();
@@ -157,6 +160,7 @@ bool ScrollRect::OnDrag(PointerEvent& ev) {
 }
 
 bool ScrollRect::OnEndDrag(PointerEvent& ev) {
+  if (ev.pointerId != dragPointer_) return InGesture();
   if (forwarder_.Active()) { forwarder_.End(ev); return true; }
   bool was = dragging_;
   dragging_ = false;

@@ -14,6 +14,7 @@
 //     horizontal drag on a vertical list inside a horizontal pager) and forwardCrossAxisDrags is
 //     set, the whole gesture goes to the nearest ancestor that takes drags (see DragForwarder);
 //     without a taker the view drags itself.
+//   - One pointer drives a drag; other pointers' drags on the view meanwhile are held and ignored.
 // Units: the content's parent's local units (canvas pixels under a plain canvas). Main thread.
 #pragma once
 
@@ -63,9 +64,11 @@ class ScrollRect : public Component {
   // How far the content must move to be inside the bounds after moving by `delta`.
   Vec2 CalculateOffset(Vec2 delta) const;
   bool MovesAlong(int axis) const { return axis == 0 ? horizontal : vertical; }
+  bool InGesture() const { return dragging_ || forwarder_.Active(); }
 
   DragForwarder forwarder_;
   bool dragging_ = false;
+  int dragPointer_ = 0;
   Vec2 dragStartContent_;
   Vec2 dragMoved_;
   Vec2 velocity_;

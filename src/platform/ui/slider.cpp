@@ -102,4 +102,9 @@ bool Slider::OnEndDrag(PointerEvent& ev) {
   return was;
 }
 
+void Slider::OnDisable() {
+  dragging_ = false;
+  forwarder_.Cancel();
+}
+
 }  // namespace zv

@@ -46,6 +46,7 @@ class Slider : public Component {
  protected:
   void Start() override { Set(value, false); }
   void LateUpdate() override;
+  void OnDisable() override;
 
  private:
   float ClampValue(float v) const;

@@ -201,6 +201,85 @@ TEST_F(AnimatorTest, DisablingPausesAndReactivationRestarts) {
   EXPECT_EQ(hero->LocalScale().x, 1.5f);
 }
 
+TEST_F(AnimatorTest, DisabledAnimatorRestartsWhenItsObjectWasDeactivatedMeanwhile) {
+  // Deactivating the object resets the animator even while the component is disabled, whether
+  // the object stays inactive over frames or is toggled within one.
+  for (bool sameFrame : {false, true}) {
+    SCOPED_TRACE(sameFrame ? "toggled within a frame" : "inactive for a frame");
+    animator->SetController(AnimatorController::Single(Grow("Loop", 1, 3, true)));
+    scene.Tick(0.5f);
+    animator->SetEnabled(false);
+    hero->SetActive(false);
+    if (!sameFrame) scene.Tick(0.25f);
+    hero->SetActive(true);
+    scene.Tick(0.25f);
+    EXPECT_EQ(hero->LocalScale().x, 2) << "a disabled animator does not sample";
+    animator->SetEnabled(true);
+    EXPECT_EQ(hero->LocalScale().x, 1);
+    EXPECT_EQ(animator->NormalizedTime(), 0);
+    scene.Tick(0.25f);
+    EXPECT_EQ(hero->LocalScale().x, 1.5f);
+  }
+  // Without a deactivation in between, enabling still carries on; a state played after the
+  // deactivation is kept.
+  animator->SetEnabled(false);
+  scene.Tick(0.25f);
+  animator->SetEnabled(true);
+  scene.Tick(0.25f);
+  EXPECT_EQ(hero->LocalScale().x, 2);
+  animator->SetEnabled(false);
+  hero->SetActive(false);
+  hero->SetActive(true);
+  animator->Play("Loop", 0.75f);
+  animator->SetEnabled(true);
+  EXPECT_EQ(hero->LocalScale().x, 2.5f);
+}
+
+// Plays a state of another animator when enabled (for callbacks run while a pose is applied).
+class PlayOnEnable : public Component {
+ public:
+  Animator* target = nullptr;
+  std::string state;
+
+ protected:
+  void OnEnable() override { target->Play(state); }
+};
+
+TEST_F(AnimatorTest, StateEnteredWhileSamplingAbandonsTheOldPass) {
+  // An Active track of "Show" enables Glow, whose OnEnable plays "Burst": mid-clip, or on the last
+  // frame that would lead into the next state "Idle". The rest of Show's pose, its collected
+  // events and its next state are abandoned.
+  glow->SetActive(false);
+  auto* trigger = glow->AddComponent<PlayOnEnable>();
+  trigger->target = animator;
+  trigger->state = "Burst";
+  std::vector<std::string> log;
+  animator->onEvent = [&](const std::string& name) { log.push_back(name); };
+  for (float showAt : {0.5f, 1.0f}) {
+    SCOPED_TRACE(showAt);
+    auto controller = std::make_shared<AnimatorController>();
+    controller
+        ->AddState(ClipBuilder("Show", 1).Active("Glow", {{0, 0}, {showAt, 1}}).Scale("", {{0, 7}, {1, 9}})
+                       .Event(0.25f, "early").Build(),
+                   "Idle")
+        .AddState(ClipBuilder("Burst", 1).Scale("", {{0, 3}}).Build())
+        .AddState(ClipBuilder("Idle", 1).Loop().Scale("", {{0, 5}}).Build())
+        .SetDefault("Show");
+    animator->SetController(controller);
+    ASSERT_FALSE(glow->ActiveSelf());
+    EXPECT_EQ(hero->LocalScale().x, 7);
+    log.clear();
+    scene.Tick(showAt + 0.25f);
+    EXPECT_TRUE(glow->ActiveSelf());
+    EXPECT_EQ(animator->CurrentState(), "Burst");
+    EXPECT_EQ(hero->LocalScale().x, 3);
+    EXPECT_EQ(log, std::vector<std::string>{});
+    scene.Tick(0.25f);
+    EXPECT_EQ(animator->CurrentState(), "Burst");
+    EXPECT_EQ(hero->LocalScale().x, 3);
+  }
+}
+
 TEST_F(AnimatorTest, NonLoopingStateMovesToItsNextState) {
   auto controller = std::make_shared<AnimatorController>();
   controller->AddState(ClipBuilder("Idle", 1).Loop().PositionX("", {{0, 0}, {1, 10}}).Build())

@@ -155,6 +155,75 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(log[2], "s:Start");
 }
 
+TEST_F(LifecycleTest, DestroyingComponentsOfADyingObjectFromOnDestroyIsSafe) {
+  struct Killer : Component {
+    Component* victim = nullptr;
+    void OnDestroy() override {
+      Destroy(victim);  // dies with the object anyway
+      Destroy(this);
+    }
+  };
+  GameObject* o = scene.CreateObject("o");
+  auto* killer = o->AddComponent<Killer>();
+  auto* p = o->AddComponent<Probe>();
+  p->tag = "p";
+  killer->victim = p;
+  log.clear();
+  Destroy(o);
+  scene.Tick(0.016f);
+  EXPECT_EQ(log, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+  EXPECT_EQ(scene.Root()->ChildCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ChildMovedOutOfADestroyedParentStillDies) {
+  GameObject* parent = scene.CreateObject("parent");
+  GameObject* child = scene.CreateObject("child", parent);
+  child->AddComponent<Probe>()->tag = "c";
+  scene.Tick(0.016f);
+  log.clear();
+  Ref<GameObject> rc(child);
+  Destroy(parent);
+  child->SetParent(nullptr);
+  scene.Tick(0.016f);
+  EXPECT_FALSE(rc);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:OnDisable", "c:OnDestroy"}));
+  EXPECT_EQ(scene.Root()->ChildCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ChildLeavingInsideItsCallbackDoesNotSkipItsSibling) {
+  // Leaves its parent for the root from OnEnable (activation) or OnDisable (destruction).
+  struct Leaver : Probe {
+    bool onEnable = true;
+    void OnEnable() override { Probe::OnEnable(); if (onEnable) Object().SetParent(nullptr); }
+    void OnDisable() override { Probe::OnDisable(); if (!onEnable) Object().SetParent(nullptr); }
+  };
+  for (bool activating : {true, false}) {
+    Scene s;
+    GameObject* parent = s.CreateObject("parent");
+    parent->SetActive(false);
+    GameObject* first = s.CreateObject("first", parent);
+    GameObject* second = s.CreateObject("second", parent);
+    auto* leaver = first->AddComponent<Leaver>();
+    leaver->tag = "first";
+    leaver->onEnable = activating;
+    second->AddComponent<Probe>()->tag = "second";
+    log.clear();
+    parent->SetActive(true);
+    if (activating) {
+      EXPECT_TRUE(second->ActiveInHierarchy());
+      EXPECT_EQ(log, (std::vector<std::string>{"first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable"}));
+    } else {
+      s.Tick(0.016f);
+      log.clear();
+      Destroy(parent);
+      s.Tick(0.016f);  // the leaver still dies, without coming back to life on the way
+      EXPECT_EQ(log, (std::vector<std::string>{"first:OnDisable", "second:OnDisable", "second:OnDestroy",
+                                               "first:OnDestroy"}));
+      EXPECT_EQ(s.Root()->ChildCount(), 0u);
+    }
+  }
+}
+
 TEST(TreeTest, FindReparentAndTransforms) {
   Scene scene;
   GameObject* a = scene.CreateObject("a");
@@ -190,4 +259,17 @@ TEST(TreeTest, FindReparentAndTransforms) {
   c->SetParent(a);  // a cycle is refused
   EXPECT_EQ(c->Parent(), b);
   EXPECT_EQ(a->SiblingIndex(), 0);
+}
+
+TEST_F(LifecycleTest, TemplateThatThrowsLeavesOrdinaryObjects) {
+  Probe* built = nullptr;
+  Template failing = [&](GameObject* parent) -> GameObject* {
+    GameObject* o = scene.CreateObject("half", parent);
+    built = o->AddComponent<Probe>();
+    built->tag = "h";
+    throw std::runtime_error("bad template");
+  };
+  EXPECT_THROW(scene.Instantiate(failing), std::runtime_error);
+  scene.Tick(0.016f);
+  EXPECT_EQ(log, (std::vector<std::string>{"h:Awake", "h:OnEnable", "h:Start", "h:Update", "h:LateUpdate"}));
 }

@@ -88,6 +88,22 @@ TEST(SequenceTest, DiesWithOwnerOnDestroyOrDeactivateAndOnStop) {
   }
 }
 
+TEST(SequenceTest, FirstRunThatDeactivatesItsOwnerEndsIt) {
+  Scene scene;
+  GameObject* o = scene.CreateObject("o");
+  Host* h = o->AddComponent<Host>();
+  int resumes = 0;
+  auto hideThenLoop = [](GameObject* self, int& n) -> Sequence {
+    self->SetActive(false);
+    for (;;) { co_await NextFrame(); ++n; }
+  };
+  SequenceHandle id = h->StartSequence(hideThenLoop(o, resumes));
+  RunFrames(scene, 3);
+  EXPECT_EQ(resumes, 0);
+  EXPECT_FALSE(scene.IsSequenceRunning(id));
+  EXPECT_EQ(scene.RunningSequenceCount(), 0u);
+}
+
 TEST(SequenceTest, NestedSequencesAndErrorsStayContained) {
   Scene scene;
   Host* h = scene.CreateObject("h")->AddComponent<Host>();
@@ -103,8 +119,16 @@ TEST(SequenceTest, NestedSequencesAndErrorsStayContained) {
     throw std::runtime_error("boom");
   };
   h->StartSequence(failing());
+  // A parent awaiting a failing sequence fails too instead of running on.
+  bool parentRanOn = false;
+  auto parent = [](bool& ranOn, auto child) -> Sequence {
+    co_await child();
+    ranOn = true;
+  };
+  h->StartSequence(parent(parentRanOn, failing));
   RunFrames(scene, 40);
   EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3, 9}));
+  EXPECT_FALSE(parentRanOn);
   EXPECT_EQ(scene.RunningSequenceCount(), 0u);
 }
 

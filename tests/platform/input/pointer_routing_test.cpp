@@ -50,6 +50,30 @@ TEST_F(PointerRouting, ReleaseOutsideThePressTargetDoesNotClick) {
   EXPECT_EQ(log, (Log{"button:Down", "button:Up"}));
 }
 
+TEST_F(PointerRouting, ReleaseWithoutAMoveLooksAgainAtWhatIsUnderThePointer) {
+  GameObject* button = Box("button", nullptr, {0, 0}, {200, 100}, kPress);
+  GameObject* icon = Box("icon", button, {0, 0}, {50, 50}, 0);
+  ProbeOf(button).logged = kClick;
+  ProbeOf(icon).logged = 0;
+
+  input.PointerDown(0, Screen({0, 0}));
+  Frame();
+  Destroy(icon);  // the hovered child goes; the button is still under the pointer
+  Frame();
+  input.PointerUp(0, Screen({0, 0}));
+  Frame();
+  EXPECT_EQ(log, (Log{"button:Click"}));
+
+  log.clear();
+  input.PointerDown(0, Screen({0, 0}));
+  Frame();
+  button->Rect()->SetAnchoredPosition({400, 400});  // the button leaves a still pointer
+  Frame();
+  input.PointerUp(0, Screen({0, 0}));
+  Frame();
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(PointerRouting, EnterAndExitOnlyWhilePressed) {
   GameObject* group = Box("group", nullptr, {0, 0}, {800, 200}, 0, false);
   Box("a", group, {-200, 0}, {200, 200}, kPress);

@@ -110,6 +110,46 @@ TEST(Physics2DTriggers, LeavingTheWorldWhileOverlappingRaisesExit) {
   }
 }
 
+TEST(Physics2DEvents, ExitsGoOnlyWhereTheEnterWasDelivered) {
+  // Two bodies start overlapping a gate in the same step, two others rest on a floor. Enter
+  // handlers switch colliders off before their own enter reached them: those pairs, or sides of a
+  // pair, must not get an exit (a count of enters minus exits never goes below zero).
+  PhysicsScene s;
+  BoxCollider2D* gate = s.Box("gate", {0, 0});
+  gate->isTrigger = true;
+  auto* gateLog = gate->Object().AddComponent<PhysicsLog>();
+  GameObject* floor = &s.Box("floor", {0, -20}, {20, 1})->Object();
+  auto* floorLog = floor->AddComponent<PhysicsLog>();
+  GameObject* first = &s.Box("first", {-0.2f, 0})->Object();
+  GameObject* second = &s.Box("second", {0.2f, 0})->Object();
+  GameObject* lander1 = &s.Box("lander1", {-5, -19.05f})->Object();
+  GameObject* lander2 = &s.Box("lander2", {5, -19.05f})->Object();
+  for (GameObject* o : {first, second}) o->AddComponent<Rigidbody2D>()->bodyType = BodyType::Kinematic;
+  for (GameObject* o : {lander1, lander2}) o->AddComponent<Rigidbody2D>();
+  auto* secondLog = second->AddComponent<PhysicsLog>();
+  auto* lander1Log = lander1->AddComponent<PhysicsLog>();
+  auto* secondCollider = second->GetComponent<Collider2D>();
+  // The gate switches the second body's collider off at every enter it hears of.
+  gateLog->onTriggerEnter = [&](Collider2D&) { secondCollider->SetEnabled(false); };
+  // The floor switches off the collider it was hit by (before that side heard of the hit) and the
+  // second lander (before the floor heard of it).
+  floorLog->onCollisionEnter = [&](const Collision2D& c) {
+    c.collider->SetEnabled(false);
+    lander2->SetActive(false);
+  };
+
+  s.Step();
+  EXPECT_EQ(gateLog->log, std::vector<std::string>{"enter:first"});
+  EXPECT_EQ(secondLog->log, std::vector<std::string>{});
+  EXPECT_EQ(floorLog->log, (std::vector<std::string>{"hit:lander1", "unhit:lander1"}));
+  EXPECT_EQ(lander1Log->log, std::vector<std::string>{});
+
+  secondCollider->SetEnabled(true);  // heard of by the gate only, which switches it off again
+  s.Step();
+  EXPECT_EQ(gateLog->log, (std::vector<std::string>{"enter:first", "stay:first", "enter:second", "exit:second"}));
+  EXPECT_EQ(secondLog->log, std::vector<std::string>{});
+}
+
 TEST(Physics2DTriggers, FixedDeltaTimeAndTimeScaleSetTheStepCount) {
   Gate s({0.2f, 0}, BodyType::Kinematic);
   auto stepsIn = [&](float frame) {

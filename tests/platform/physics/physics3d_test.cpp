@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "physics_test_util.h"
 
@@ -98,4 +100,50 @@ TEST(Physics3D, TriggerEnterAndExitNeedAMovingSide) {
   s.Step();
   piece->SetActive(false);
   EXPECT_EQ(cellLog->Count("exit3d:piece"), 2);
+}
+
+namespace {
+
+// Runs `fn` once, at the first 3D trigger enter it receives.
+class OnFirstEnter3D : public Component {
+ public:
+  std::function<void()> fn;
+  void OnTriggerEnter3D(Collider3D&) override {
+    if (auto once = std::exchange(fn, nullptr)) once();
+  }
+};
+
+}  // namespace
+
+TEST(Physics3D, ExitsAndEntersOnlyForPairsStillCurrent) {
+  // Two pieces start overlapping a cell in the same step. At its first enter the cell switches
+  // the second piece's collider off (and, in the second case, back on as a fresh registration)
+  // before that piece's enter was delivered: no unmatched exit, no stale enter.
+  for (bool backOn : {false, true}) {
+    SCOPED_TRACE(backOn ? "switched off and on" : "switched off");
+    PhysicsScene s;
+    GameObject* cell = Place(s.scene, "cell", {0, 0, 0});
+    cell->AddComponent<BoxCollider3D>()->isTrigger = true;
+    auto* cellLog = cell->AddComponent<PhysicsLog>();
+    GameObject* first = Place(s.scene, "first", {-0.2f, 0, 0});
+    GameObject* second = Place(s.scene, "second", {0.2f, 0, 0});
+    for (GameObject* o : {first, second}) {
+      o->AddComponent<SphereCollider3D>()->radius = 0.25f;
+      o->AddComponent<Rigidbody3D>();
+    }
+    auto* secondLog = second->AddComponent<PhysicsLog>();
+    auto* secondCollider = second->GetComponent<Collider3D>();
+    cell->AddComponent<OnFirstEnter3D>()->fn = [&] {
+      secondCollider->SetEnabled(false);
+      if (backOn) secondCollider->SetEnabled(true);
+    };
+
+    s.Step();
+    EXPECT_EQ(cellLog->log, std::vector<std::string>{"enter3d:first"});
+    EXPECT_EQ(secondLog->log, std::vector<std::string>{});
+    s.Step();
+    const std::vector<std::string> entered = {"enter3d:first", "enter3d:second"};
+    EXPECT_EQ(cellLog->log, backOn ? entered : std::vector<std::string>{"enter3d:first"});
+    EXPECT_EQ(secondLog->log, backOn ? std::vector<std::string>{"enter3d:cell"} : std::vector<std::string>{});
+  }
 }

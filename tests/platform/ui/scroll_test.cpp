@@ -4,6 +4,7 @@
 
 #include "platform/render/rect_mask.h"
 #include "platform/ui/paged_scroller.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_factory.h"
 #include "ui_test_support.h"
 
@@ -74,6 +75,13 @@ class PagerTest : public UiTest {
   std::vector<int> changes;
 };
 
+PointerEvent DragBy(Vec2 delta, int pointer) {
+  PointerEvent ev;
+  ev.canvasDelta = delta;
+  ev.pointerId = pointer;
+  return ev;
+}
+
 }  // namespace
 
 TEST_F(ScrollRectTest, DragMovesContentAndInertiaCarriesItOn) {
@@ -116,6 +124,44 @@ TEST_F(ScrollRectTest, HorizontalFlagKeepsTheOtherAxisStill) {
   EXPECT_FLOAT_EQ(ContentY(), 60);
 }
 
+TEST_F(ScrollRectTest, SecondPointerDoesNotTakeOverTheDrag) {
+  PointerEvent first = DragBy({0, 20}, 0), second = DragBy({0, 20}, 1);
+  ASSERT_TRUE(scroll->OnBeginDrag(first));
+  scroll->OnDrag(first);
+  EXPECT_TRUE(scroll->OnBeginDrag(second));  // held, but the first pointer keeps the drag
+  scroll->OnDrag(second);
+  scroll->OnEndDrag(second);
+  EXPECT_TRUE(scroll->IsDragging());
+  scroll->OnDrag(first);
+  EXPECT_FLOAT_EQ(ContentY(), 40);
+  scroll->OnEndDrag(first);
+  EXPECT_FALSE(scroll->IsDragging());
+}
+
+TEST_F(ScrollRectTest, SliderHiddenMidForwardedDragReleasesTheListAndForgetsIt) {
+  Slider* slider = CreateSlider(scroll->content.Get(), "Volume", {0.5f, 1}, {0, -200}, {600, 40});
+  Frames(1);
+  Vec2 centre = slider->Object().Rect()->WorldBounds().Center();
+  PointerEvent up = Drag({0, 30});
+  up.pressCanvasPosition = centre;
+  up.canvasPosition = centre + Vec2{0, 30};
+  ASSERT_TRUE(slider->OnBeginDrag(up));  // across the slider: the list takes it
+  EXPECT_TRUE(scroll->IsDragging());
+  slider->Object().SetActive(false);
+  EXPECT_FALSE(scroll->IsDragging());
+
+  slider->Object().SetActive(true);
+  PointerEvent along = Drag({40, 0});
+  along.pressCanvasPosition = centre;
+  along.canvasPosition = centre + Vec2{40, 0};
+  ASSERT_TRUE(slider->OnBeginDrag(along));
+  float begun = slider->Value();
+  along.canvasPosition = centre + Vec2{200, 0};
+  slider->OnDrag(along);
+  EXPECT_GT(slider->Value(), begun + 20);  // the slider's own drag, not the list's
+  slider->OnEndDrag(along);
+}
+
 TEST_F(PagerTest, CrossAxisDragOnInnerListMovesThePager) {
   pager->GoToPage(1, false);
   float innerY = list->content->Rect()->AnchoredPosition().y;
@@ -143,6 +189,34 @@ TEST_F(PagerTest, CrossAxisDragOnInnerListMovesThePager) {
   EXPECT_FLOAT_EQ(list->content->Rect()->AnchoredPosition().y, innerY + 40);
   EXPECT_NEAR(PageCenterX(1), 0, 0.01f);
   list->OnEndDrag(end);
+}
+
+TEST_F(PagerTest, InnerListHiddenMidForwardedDragLetsThePagerSnap) {
+  pager->GoToPage(1, false);
+  PointerEvent step = Drag({-10, 1});
+  ASSERT_TRUE(list->OnBeginDrag(step));
+  for (int i = 0; i < 12; ++i) {
+    list->OnDrag(step);
+    Frames(1);
+  }
+  ASSERT_TRUE(pager->IsDragging());
+  list->Object().SetActive(false);
+  EXPECT_FALSE(pager->IsDragging());
+  Frames(30);
+  EXPECT_NEAR(PageCenterX(1), 0, 0.01f);
+}
+
+TEST_F(PagerTest, SecondPointerDoesNotEndTheDrag) {
+  PointerEvent first = DragBy({-10, 0}, 0), second = DragBy({-10, 0}, 1);
+  ASSERT_TRUE(pager->OnBeginDrag(first));
+  EXPECT_TRUE(pager->OnBeginDrag(second));
+  pager->OnDrag(second);
+  pager->OnEndDrag(second);
+  EXPECT_TRUE(pager->IsDragging());
+  pager->OnDrag(first);
+  EXPECT_NEAR(PageCenterX(0), -10, 0.01f);
+  pager->OnEndDrag(first);
+  EXPECT_FALSE(pager->IsDragging());
 }
 
 TEST_F(PagerTest, ReleaseSnapsToNearestPageOrFlicksToTheNext) {
