@@ -21,7 +21,9 @@
 //            release hit is the press target or a descendant; OnEndDrag to the drag target;
 //            OnPointerExit on every hovered object. A cancel does the same without the click.
 // Handlers may clear PointerEvent::eligibleForClick to cancel the click. Targets are held by
-// Ref: an object destroyed or deactivated meanwhile gets nothing more. Main thread only.
+// Ref: an object destroyed meanwhile gets nothing more, one inactive at the moment of an event
+// gets nothing for that event (shown again before the release, it still gets the release and
+// the click). Main thread only.
 #pragma once
 
 #include <map>
