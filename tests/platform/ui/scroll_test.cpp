@@ -23,18 +23,6 @@ class ScrollRectTest : public UiTest {
     Frames(1);
   }
   float ContentY() const { return scroll->content->Rect()->AnchoredPosition().y; }
-  // Drags by `step` per frame for `frames` frames (each drag event followed by a frame).
-  void DragFrames(ScrollRect* target, Vec2 step, int frames) {
-    PointerEvent begin = Drag(step);
-    ASSERT_TRUE(target->OnBeginDrag(begin));
-    for (int i = 0; i < frames; ++i) {
-      PointerEvent ev = Drag(step);
-      target->OnDrag(ev);
-      Frames(1);
-    }
-    PointerEvent end;
-    target->OnEndDrag(end);
-  }
   ScrollRect* scroll = nullptr;
 };
 
@@ -59,15 +47,7 @@ class PagerTest : public UiTest {
   float PageCenterX(int i) const { return pager->content->Child(i)->Rect()->WorldBounds().Center().x; }
   // Drags the pager horizontally by `step` per frame, then waits for the glide to end.
   void Swipe(Component* target, Vec2 step, int frames) {
-    PointerEvent begin = Drag(step);
-    ASSERT_TRUE(target->OnBeginDrag(begin));
-    for (int i = 0; i < frames; ++i) {
-      PointerEvent ev = Drag(step);
-      target->OnDrag(ev);
-      Frames(1);
-    }
-    PointerEvent end;
-    target->OnEndDrag(end);
+    DragFrames(target, step, frames);
     Frames(30);
   }
   PagedSnapScroller* pager = nullptr;

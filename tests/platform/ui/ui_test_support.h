@@ -22,6 +22,18 @@ class UiTest : public ::testing::Test {
     ev.canvasDelta = delta;
     return ev;
   }
+  // Drags `target` by `step` per frame for `frames` frames (each drag event followed by a frame).
+  void DragFrames(Component* target, Vec2 step, int frames) {
+    PointerEvent begin = Drag(step);
+    ASSERT_TRUE(target->OnBeginDrag(begin));
+    for (int i = 0; i < frames; ++i) {
+      PointerEvent ev = Drag(step);
+      target->OnDrag(ev);
+      Frames(1);
+    }
+    PointerEvent end;
+    target->OnEndDrag(end);
+  }
   Scene scene;
   GameObject* canvas = nullptr;
 };
