@@ -37,7 +37,6 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-  tearingDown_ = true;
   for (size_t i = root_->ChildCount(); i-- > 0;) Destroy(root_->Child(i));
   FlushDestroyed();
   for (auto& s : sequences_) if (s.root) s.root.destroy();
@@ -73,8 +72,6 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   StructureChanged();
   return o;
 }
-
-bool Scene::IsConstructing(const GameObject* o) const { return o->constructing_; }
 
 GameObject* Scene::Instantiate(const Template& tmpl, GameObject* parent) {
   if (!parent) parent = root_.get();

@@ -197,7 +197,6 @@ class Scene {
   };
 
   void StructureChanged() { ++structureVersion_; }
-  bool IsConstructing(const GameObject* o) const;
   void FinishConstruction();  // awakens what the outermost Instantiate built
   // Lifecycle plumbing.
   void ActivateComponent(Component& c);    // Awake + OnEnable + queue Start, when due
@@ -243,7 +242,6 @@ class Scene {
   std::vector<Ref<Component>> destroyComponentQueue_;
   std::vector<std::function<void()>> frameStartHooks_;
   std::vector<std::function<void()>> posted_;
-  bool tearingDown_ = false;
 };
 
 // Free shortcuts for the common operations on an object's own scene.
