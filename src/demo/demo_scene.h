@@ -1,5 +1,6 @@
-// The runtime demo shown by the interim `zorvex` program: world shapes under a camera, a line, a
-// looping tween and a canvas with a title, a counter and a button.
+// The demo scene shown until the hub exists: world shapes and a gradient line under a camera,
+// and a canvas with texts in English and Arabic, an emoji, a filling ring and a button that
+// plays a sound and counts taps (objects "btnTap" and "Counter").
 #pragma once
 
 #include "platform/core/scene.h"

@@ -1,0 +1,107 @@
+#include "frontend/render_target.h"
+
+#include <SDL_image.h>
+
+namespace zv {
+
+void RenderTarget::OutputSize(int& width, int& height) const {
+  width = height = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+}
+
+namespace {
+
+class WindowTarget final : public RenderTarget {
+ public:
+  WindowTarget(SDL_Window* window, SDL_Renderer* renderer) : window_(window) { renderer_ = renderer; }
+  ~WindowTarget() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+  }
+  float PixelsPerPoint() const override {
+    int points = 0, h = 0, pixels = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    SDL_GetRendererOutputSize(renderer_, &pixels, &h);
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+  }
+  void Present() override { SDL_RenderPresent(renderer_); }
+  SDL_Window* Window() const override { return window_; }
+  void ToggleFullscreen() override {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+ private:
+  SDL_Window* window_;
+};
+
+class HeadlessTarget final : public RenderTarget {
+ public:
+  HeadlessTarget(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface) { renderer_ = renderer; }
+  ~HeadlessTarget() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+
+ private:
+  SDL_Surface* surface_;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderTarget> MakeWindowTarget(const std::string& title, int width, int height,
+                                               std::string& error) {
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::make_unique<WindowTarget>(window, renderer);
+}
+
+std::unique_ptr<RenderTarget> MakeHeadlessTarget(int width, int height, std::string& error) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = std::string("cannot make a frame buffer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    error = std::string("cannot make the software renderer: ") + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::make_unique<HeadlessTarget>(surface, renderer);
+}
+
+bool WriteRendererPng(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+    error = std::string("no frame to write: ") + SDL_GetError();
+    return false;
+  }
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) {
+    error = std::string("out of memory for the screenshot: ") + SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
+  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+    ok = false;
+    error = "cannot write " + path + ": " + IMG_GetError();
+  }
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace zv

@@ -1,0 +1,27 @@
+// zorvex: the app's entry point.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demo/demo_scene.h"
+#include "frontend/command_line.h"
+#include "frontend/front_end.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = zv::ParseCommandLine(args);
+  if (auto* error = std::get_if<zv::UsageError>(&parsed)) {
+    std::fprintf(stderr, "zorvex: %s\n\n%s", error->message.c_str(), zv::UsageText().c_str());
+    return 2;
+  }
+  const zv::Options& options = std::get<zv::Options>(parsed);
+  if (options.help) {
+    std::printf("%s", zv::UsageText().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("zorvex %s\n", ZORVEX_VERSION);
+    return 0;
+  }
+  return zv::RunFrontEnd(options, zv::demo::BuildDemoScene);
+}
