@@ -61,9 +61,9 @@ void BuildCanvas(Scene& scene) {
   GameObject* c = &card->Object();
   CreateText(c, "Title", "<b>Zorvex</b>", 96, Color::Hex(0x1F2430), {0.5f, 1}, {0, -110}, {880, 130});
   CreateText(c, "Subtitle", "Train your memory, focus and speed", 44, Color::Hex(0x4F5568), {0.5f, 1},
-             {0, -215}, {880, 70});
+             {0, -245}, {880, 70});
   CreateText(c, "SubtitleArabic", RtlShaper::Shape("درّب ذاكرتك وتركيزك وسرعتك"), 48,
-             Color::Hex(0x4F5568), {0.5f, 1}, {0, -300}, {880, 80});
+             Color::Hex(0x4F5568), {0.5f, 1}, {0, -330}, {880, 80});
 
   Image* brain = CreateImage(c, "Emoji", Visual::MakeEmoji("🧠"), {0.5f, 0}, {-150, 70}, {170, 170});
   Tween::ScaleTo(&brain->Object(), Vec3{1.12f, 1.12f, 1}, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);

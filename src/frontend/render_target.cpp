@@ -42,6 +42,7 @@ class HeadlessTarget final : public RenderTarget {
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }
+  SDL_Surface* SoftwareSurface() const override { return surface_; }
 
  private:
   SDL_Surface* surface_;

@@ -20,6 +20,8 @@ class RenderTarget {
   virtual float PixelsPerPoint() const { return 1; }
   virtual void Present() {}
   virtual SDL_Window* Window() const { return nullptr; }
+  // The RGBA32 surface a headless target's software renderer draws into; null for windows.
+  virtual SDL_Surface* SoftwareSurface() const { return nullptr; }
   virtual void ToggleFullscreen() {}
 
  protected:

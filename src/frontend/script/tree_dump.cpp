@@ -16,12 +16,6 @@ namespace zv {
 
 namespace {
 
-const Canvas* CanvasAbove(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->Parent())
-    if (const Canvas* canvas = o->GetComponent<Canvas>()) return canvas;
-  return nullptr;
-}
-
 // The top-left canvas box around `count` canvas points (y up, centre origin).
 Rect TopLeftBounds(const Viewport& viewport, const Vec2* canvasPoints, int count) {
   constexpr float kBig = std::numeric_limits<float>::max();

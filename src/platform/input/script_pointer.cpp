@@ -11,12 +11,6 @@ namespace zv {
 
 namespace {
 
-const Canvas* CanvasAbove(const GameObject& o) {
-  for (const GameObject* p = &o; p; p = p->Parent())
-    if (const Canvas* c = p->GetComponent<Canvas>()) return c;
-  return nullptr;
-}
-
 std::optional<Vec2> WorldToScreen(Scene& scene, Vec2 world) {
   Camera* cam = Camera::Main(scene);
   if (!cam) return std::nullopt;

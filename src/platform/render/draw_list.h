@@ -45,6 +45,9 @@ struct DrawItem {
   ShapeKind shape = ShapeKind::Rect;
   float cornerRadius = 0;     // RoundedRect, local units
   float ringThickness = 0;    // Ring, local units
+  // Shape: width (local units) over which the outer edge fades out, centred on the edge, for soft
+  // shadows; 0 is a crisp anti-aliased edge.
+  float softness = 0;
   std::vector<Vec2> points;   // Polygon (local, counter-clockwise) or Line (screen pixels)
 
   // Partial fill (Shape, Sprite)

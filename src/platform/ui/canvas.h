@@ -17,6 +17,13 @@ class Canvas : public Component {
   bool worldSpace = false;
 };
 
+// The nearest canvas on the object or above it (any, enabled or not); null when there is none.
+inline const Canvas* CanvasAbove(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->Parent())
+    if (const Canvas* canvas = o->GetComponent<Canvas>()) return canvas;
+  return nullptr;
+}
+
 // Creates an overlay canvas object with a rect of the viewport's design size.
 inline GameObject* CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0, GameObject* parent = nullptr) {
   GameObject* o = scene.CreateObject(std::move(name), parent);

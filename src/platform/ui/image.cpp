@@ -94,6 +94,7 @@ void Image::Emit(DrawContext& ctx) const {
     s.shape = round ? ShapeKind::Circle : ShapeKind::RoundedRect;
     float radius = visual.source == Visual::Source::Shape && visual.shape == ShapeKind::RoundedRect ? visual.cornerRadius : 0;
     s.cornerRadius = radius + shadow.spread;
+    s.softness = 2 * shadow.spread;
     s.color = shadow.color.WithAlpha(shadow.color.a * color.a * ctx.alpha);
   }
   Visual v = visual;

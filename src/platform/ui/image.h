@@ -25,7 +25,7 @@ struct ImageShadow {
   bool enabled = false;
   Color color{0, 0, 0, 0.22f};
   Vec2 offset{0, -8};   // local units, y up
-  float spread = 6;     // grows the shadow beyond the image on every side
+  float spread = 6;     // grows the shadow beyond the image on every side; the edge fades over twice this
 };
 
 class Image : public Graphic {
