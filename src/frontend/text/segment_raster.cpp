@@ -88,13 +88,20 @@ SegmentRaster SegmentRasterizer::Rasterize(const TextSegment& segment, int pixel
     right = std::max(right, g.left + g.surface->w);
     bottom = std::max(bottom, g.top + g.surface->h);
   }
-  result.surface = NewArgbSurface(right - left, bottom - top);
-  result.originX = -left;
-  result.baselineY = -top;
+  SDL_Surface* composed = NewArgbSurface(right - left, bottom - top);
   for (const PlacedGlyph& g : glyphs) {
-    if (result.surface) BlendOver(g.surface, result.surface, g.left - left, g.top - top);
+    if (composed) BlendOver(g.surface, composed, g.left - left, g.top - top);
     SDL_FreeSurface(g.surface);
   }
+  if (!composed) return result;
+  // Keep only the inked part: less to store and, on a software renderer, less to blend.
+  const SDL_Rect ink = AlphaBounds(composed);
+  if (ink.w > 0) {
+    result.surface = Crop(composed, ink);
+    result.originX = -left - ink.x;
+    result.baselineY = -top - ink.y;
+  }
+  SDL_FreeSurface(composed);
   return result;
 }
 

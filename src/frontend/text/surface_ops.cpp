@@ -92,6 +92,31 @@ void BlendOver(const SDL_Surface* src, SDL_Surface* dst, int x, int y) {
   }
 }
 
+SDL_Rect AlphaBounds(const SDL_Surface* surface) {
+  int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < surface->h; ++y) {
+    const Uint32* row = Row(surface, y);
+    for (int x = 0; x < surface->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = y;
+    }
+  }
+  return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+SDL_Surface* Crop(const SDL_Surface* surface, const SDL_Rect& area) {
+  SDL_Surface* out = NewArgbSurface(area.w, area.h);
+  if (!out) return nullptr;
+  for (int y = 0; y < area.h; ++y) {
+    const Uint32* in = Row(surface, area.y + y) + area.x;
+    std::copy(in, in + area.w, Row(out, y));
+  }
+  return out;
+}
+
 SDL_Surface* Resample(const SDL_Surface* src, int w, int h) {
   SDL_Surface* dst = NewArgbSurface(w, h);
   if (!dst || src->w <= 0 || src->h <= 0) return dst;

@@ -12,6 +12,10 @@ SDL_Surface* NewArgbSurface(int w, int h);
 SDL_Surface* ToArgb(SDL_Surface* surface);
 // Paints `src` over `dst` with its top-left at (x, y), compositing alpha properly ("over").
 void BlendOver(const SDL_Surface* src, SDL_Surface* dst, int x, int y);
+// The smallest rectangle holding every pixel of `surface` with non-zero alpha (0 × 0 when none).
+SDL_Rect AlphaBounds(const SDL_Surface* surface);
+// A copy of the `area` of `surface`.
+SDL_Surface* Crop(const SDL_Surface* surface, const SDL_Rect& area);
 // `src` resampled to w × h: area-averaged where it shrinks, linear where it grows, in
 // premultiplied alpha so edges keep their colour.
 SDL_Surface* Resample(const SDL_Surface* src, int w, int h);

@@ -1,7 +1,5 @@
 #include "frontend/text/text_system.h"
 
-#include <SDL_ttf.h>
-
 #include <cmath>
 
 #include "frontend/render/textured_quad.h"
@@ -14,6 +12,8 @@ namespace {
 
 constexpr uint64_t kEvictEveryFrames = 30;
 constexpr float kAxisEpsilon = 1e-6f;
+// Larger text is rasterised at this pixel size and scaled up by the quad.
+constexpr float kMaxPixelSize = 400;
 
 float TransformScale(const Affine2& t) { return std::sqrt(std::fabs(t.Determinant())); }
 
@@ -78,13 +78,14 @@ const CachedTexture* TextSystem::Texture(const TextSegment& segment, int pixelSi
 void TextSystem::DrawSegment(const TextSegment& segment, const Affine2& transform, Vec2 pen, float fontSize,
                              SDL_Color tint) {
   const float scale = TransformScale(transform);
-  const float pixels = fontSize * scale;
+  const float rasterScale = std::min(1.0f, kMaxPixelSize / (fontSize * scale));
+  const float pixels = fontSize * scale * rasterScale;
   const int pixelSize = static_cast<int>(std::lround(pixels));
   if (!segment.drawable || pixelSize < 1 || tint.a == 0) return;
   const CachedTexture* cached = Texture(segment, pixelSize, static_cast<int>(std::lround(pixels * 64)));
   if (!cached->texture) return;
-  // One texel per screen pixel: texture pixels are 1 / scale local units.
-  const float texel = 1 / scale;
+  // One texel per screen pixel (up to the raster size cap).
+  const float texel = 1 / (scale * rasterScale);
   const float top = pen.y + cached->baselineY * texel;
   Rect rect{pen.x - cached->originX * texel, top - cached->h * texel, cached->w * texel, cached->h * texel};
   DrawTexturedQuad(renderer_, cached->texture, transform, SnapToPixels(rect, transform), tint);

@@ -258,6 +258,14 @@ TEST_F(TextRender, FollowsRotationAndScale) {
   text.DrawText(item);
   const SDL_Rect half = canvas.InkBox(test::Bright);
   EXPECT_NEAR(half.w, flat.w * 0.5f, 3);
+
+  canvas.Clear();  // far beyond the raster size cap: still drawn at the asked size
+  DrawItem huge = Item("l", {-1, -1, 2, 2}, 40);
+  huge.transform = canvas.CentredTransform(15);
+  text.DrawText(huge);
+  const SDL_Rect stem = canvas.InkBox(test::Bright);
+  EXPECT_GT(stem.h, 300);
+  EXPECT_NEAR(stem.w, 0.1f * 40 * 15, 25);  // Noto Sans 'l' stem is about 0.1 em wide
 }
 
 TEST_F(TextRender, NothingToDrawDrawsNothing) {
