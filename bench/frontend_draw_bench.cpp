@@ -25,6 +25,7 @@ struct DemoFrame {
     text = std::make_unique<TextSystem>(target->Renderer(), FontPaths::Debian());
     SetTextMeasurer(&text->Measurer());
     backend = std::make_unique<DrawBackend>(target->Renderer(), std::filesystem::path(), text.get());
+    backend->SetSoftwareTarget(target->SoftwareSurface());
     RegisterSharedSounds(*services->Get().audio);
     view = services->Get();
     scene.SetServices(&view);

@@ -60,6 +60,7 @@ class FrontEnd final : public IScriptHost {
         serviceView_(services.Get()),
         text_(target.Renderer(), FontPaths::Debian()),
         backend_(target.Renderer(), paths.AssetDir(), &text_) {
+    backend_.SetSoftwareTarget(target.SoftwareSurface());
     SetTextMeasurer(&text_.Measurer());
     Image::SetSpritePathResolver([&paths](const std::string& sprite) {
       if (std::filesystem::path(sprite).is_absolute()) return sprite;

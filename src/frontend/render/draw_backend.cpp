@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frontend/render/textured_quad.h"
+#include "platform/services/log.h"
 
 namespace zv {
 
@@ -32,6 +33,21 @@ DrawBackend::DrawBackend(SDL_Renderer* renderer, std::filesystem::path assetDir,
 
 DrawBackend::~DrawBackend() {
   if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+}
+
+void DrawBackend::SetSoftwareTarget(SDL_Surface* surface) {
+  surface_ = nullptr;
+  if (!surface) return;
+  if (!software_) {
+    LogWarning("draw backend: a software target needs a software renderer; ignored");
+    return;
+  }
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    LogWarning("draw backend: software target is not RGBA32 (",
+               SDL_GetPixelFormatName(surface->format->format), "); ignored");
+    return;
+  }
+  surface_ = surface;
 }
 
 void DrawBackend::Draw(const DrawList& list) {
@@ -129,7 +145,9 @@ void DrawBackend::SubmitFilled(const Mesh& mesh, const DrawItem& item, SpriteCac
 
 void DrawBackend::Submit(const Mesh& mesh, SpriteCache::Sprite sprite) {
   if (mesh.Empty()) return;
-  if (software_)
+  if (surface_)
+    SubmitDirect(mesh, sprite.image);
+  else if (software_)
     SubmitRasterized(mesh, sprite.image);
   else
     SubmitGeometry(mesh, sprite.texture);
@@ -148,14 +166,27 @@ bool DrawBackend::EnsureLayerTexture() {
   return true;
 }
 
-void DrawBackend::SubmitRasterized(const Mesh& mesh, const MipImage* image) {
-  if (!EnsureLayerTexture()) return;
-  PixelBox limit{0, 0, targetWidth_, targetHeight_};
+PixelBox DrawBackend::ClipLimit(int width, int height) const {
+  PixelBox limit{0, 0, width, height};
   if (!clips_.empty()) {
     const SDL_Rect& c = clips_.back();
     limit = limit.Intersect({c.x, c.y, c.x + c.w, c.y + c.h});
   }
-  const PixelBox box = rasterizer_.Rasterize(mesh, image, limit);
+  return limit;
+}
+
+void DrawBackend::SubmitDirect(const Mesh& mesh, const MipImage* image) {
+  SDL_RenderFlush(renderer_);  // what the renderer queued comes first
+  const bool lock = SDL_MUSTLOCK(surface_);
+  if (lock && SDL_LockSurface(surface_) != 0) return;
+  const PixelTarget target{static_cast<uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch};
+  rasterizer_.RasterizeInto(mesh, image, ClipLimit(surface_->w, surface_->h), target);
+  if (lock) SDL_UnlockSurface(surface_);
+}
+
+void DrawBackend::SubmitRasterized(const Mesh& mesh, const MipImage* image) {
+  if (!EnsureLayerTexture()) return;
+  const PixelBox box = rasterizer_.Rasterize(mesh, image, ClipLimit(targetWidth_, targetHeight_));
   if (box.Empty()) return;
   const SDL_Rect rect{box.x0, box.y0, box.Width(), box.Height()};
   void* pixels = nullptr;

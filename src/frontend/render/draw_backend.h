@@ -2,8 +2,9 @@
 // triangle meshes with normal alpha blending, partial fills, nested clips, and text/emoji items
 // handed to an IGlyphPainter in paint order. Accelerated renderers get the meshes through
 // SDL_RenderGeometry; software renderers (which snap vertices to whole pixels) get them scan
-// converted here (software_raster.h) and blended in through one streaming texture. Meshes and
-// buffers are reused across frames. Main thread only (the renderer's thread).
+// converted here (software_raster.h): blended straight into the renderer's RGBA32 surface when it
+// is known (SetSoftwareTarget), else through one streaming texture. Meshes and buffers are reused
+// across frames. Main thread only (the renderer's thread).
 #pragma once
 
 #include <SDL.h>
@@ -36,6 +37,12 @@ class DrawBackend {
   // then calls glyphs->EndFrame(). Does not present. Leaves the renderer unclipped.
   void Draw(const DrawList& list);
 
+  // The RGBA32 surface the (software) renderer draws into, or null. When set, meshes are blended
+  // into its pixels directly, in paint order with what the renderer itself draws (its queued
+  // commands are flushed first). Not owned; must outlive the backend or be unset. Ignored with a
+  // warning for another pixel format or an accelerated renderer.
+  void SetSoftwareTarget(SDL_Surface* surface);
+
  private:
   void DrawShape(const DrawItem& item);
   void DrawLine(const DrawItem& item);
@@ -47,6 +54,9 @@ class DrawBackend {
   void Submit(const Mesh& mesh, SpriteCache::Sprite sprite);
   void SubmitGeometry(const Mesh& mesh, SDL_Texture* texture);
   void SubmitRasterized(const Mesh& mesh, const MipImage* image);
+  void SubmitDirect(const Mesh& mesh, const MipImage* image);
+  // The target box inside the current clip.
+  PixelBox ClipLimit(int width, int height) const;
   bool EnsureLayerTexture();
 
   SDL_Renderer* renderer_;
@@ -61,7 +71,8 @@ class DrawBackend {
   std::vector<SDL_Vertex> sdlVertices_;
   std::vector<SDL_Rect> clips_;
   SoftwareRasterizer rasterizer_;
-  SDL_Texture* layerTexture_ = nullptr;  // software path: the rasterised layer, streamed
+  SDL_Surface* surface_ = nullptr;       // software path: blended into directly when set
+  SDL_Texture* layerTexture_ = nullptr;  // software path otherwise: the rasterised layer, streamed
   int targetWidth_ = 0, targetHeight_ = 0;
 };
 

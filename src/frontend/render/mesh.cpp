@@ -5,7 +5,7 @@
 namespace zv {
 
 int CircleSegmentCount(float radiusPx) {
-  constexpr float kMaxError = 0.25f;
+  constexpr float kMaxError = 0.1f;
   constexpr int kMin = 12, kMax = 512;
   if (!(radiusPx > kMaxError)) return kMin;
   const float step = std::acos(1.0f - kMaxError / radiusPx);  // half the angle per segment

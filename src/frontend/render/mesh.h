@@ -37,11 +37,11 @@ struct Mesh {
 };
 
 // Width of the anti-aliasing fringe in screen pixels: edges fade from full alpha to 0 over it,
-// centred on the exact edge.
+// centred on the exact edge (soft shape edges use a wider one, never a narrower one).
 constexpr float kFringeWidth = 1.0f;
 
 // Number of segments for a full circle of `radiusPx` screen pixels, so the polygon stays within
-// a quarter pixel of the true curve (at least 12, at most 512).
+// a tenth of a pixel of the true curve (at least 12, at most 512).
 int CircleSegmentCount(float radiusPx);
 
 }  // namespace zv

@@ -1,6 +1,9 @@
 // Anti-aliased filled outlines in screen pixels: an inner solid polygon inset by half the fringe
 // plus a fringe strip that fades to alpha 0 half a fringe outside, so the covered area matches
-// the exact outline. Convex outlines are fanned, concave ones ear-clipped. Pure geometry.
+// the exact outline. The outer fringe may be wider than a pixel (soft edges); a filled shape too
+// small for its fringe peaks below full alpha and keeps its covered area, as a blur would.
+// Convex outlines are triangulated top down (short triangles scan fast), concave ones
+// ear-clipped. Pure geometry.
 #pragma once
 
 #include <span>
@@ -36,13 +39,15 @@ void TriangulatePolygon(std::span<const Vec2> polygon, std::vector<int>& triangl
 // corners, capped at 4 pixels for spikes).
 void OutwardOffsets(std::span<const Vec2> outline, std::vector<Vec2>& offsets);
 
-// Fills a closed outline. `convex` selects a fan instead of ear clipping.
+// Fills a closed outline. `convex` selects a fan instead of ear clipping. `fringe`: width in
+// pixels of the outer edge's fade (at least kFringeWidth).
 void AddAntiAliasedFill(Mesh& mesh, std::span<const Vec2> outline, Color color, bool convex,
-                        OutlineScratch& scratch);
+                        OutlineScratch& scratch, float fringe = kFringeWidth);
 
 // Fills the band between an outer outline and an inner one (the hole) with the same number of
-// points, point i of one facing point i of the other; both edges get a fringe.
+// points, point i of one facing point i of the other; both edges get a fringe, the outer one
+// `fringe` pixels wide.
 void AddAntiAliasedBand(Mesh& mesh, std::span<const Vec2> outer, std::span<const Vec2> inner,
-                        Color color, OutlineScratch& scratch);
+                        Color color, OutlineScratch& scratch, float fringe = kFringeWidth);
 
 }  // namespace zv

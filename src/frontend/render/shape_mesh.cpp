@@ -4,16 +4,22 @@
 
 namespace zv {
 
+namespace {
+constexpr float kMaxSoftFringe = 4096;  // pixels
+}  // namespace
+
 float MaxScale(const Affine2& t) {
   return std::max(t.ApplyVector({1, 0}).Length(), t.ApplyVector({0, 1}).Length());
 }
 
 void ShapeTessellator::AddEllipse(Vec2 centre, Vec2 radii, const Affine2& transform, int segments,
                                   std::vector<Vec2>& outline) const {
+  // Pushed out slightly so the polygon's area equals the ellipse's.
+  const float grow = std::sqrt(2 * kPi / (segments * std::sin(2 * kPi / segments)));
   for (int i = 0; i < segments; ++i) {
     const float angle = 2 * kPi * i / segments;
-    outline.push_back(transform.Apply(
-        {centre.x + radii.x * std::cos(angle), centre.y + radii.y * std::sin(angle)}));
+    outline.push_back(transform.Apply({centre.x + radii.x * grow * std::cos(angle),
+                                       centre.y + radii.y * grow * std::sin(angle)}));
   }
 }
 
@@ -39,7 +45,11 @@ void ShapeTessellator::BuildShape(const DrawItem& item, Mesh& out) {
   const Rect& r = item.rect;
   const Affine2& t = item.transform;
   const float scale = MaxScale(t);
+  // The outer edge fades over this many pixels, centred on the edge (NaN: crisp).
+  const float soft = item.softness * scale;
+  const float fringe = soft > kFringeWidth ? std::min(soft, kMaxSoftFringe) : kFringeWidth;
   outline_.clear();
+  if (item.shape != ShapeKind::Polygon && !(r.w > 0 && r.h > 0)) return;
   switch (item.shape) {
     case ShapeKind::Rect:
       outline_.assign({t.Apply({r.x, r.y}), t.Apply({r.x + r.w, r.y}),
@@ -82,17 +92,17 @@ void ShapeTessellator::BuildShape(const DrawItem& item, Mesh& out) {
       hole_.clear();
       AddEllipse(r.Center(), radii, t, segments, outline_);
       AddEllipse(r.Center(), {radii.x - thickness, radii.y - thickness}, t, segments, hole_);
-      AddAntiAliasedBand(out, outline_, hole_, item.color, scratch_);
+      AddAntiAliasedBand(out, outline_, hole_, item.color, scratch_, fringe);
       return;
     }
     case ShapeKind::Polygon:
       for (Vec2 p : item.points) outline_.push_back(t.Apply(p));
       RemoveRepeatedPoints(outline_);
-      AddAntiAliasedFill(out, outline_, item.color, false, scratch_);
+      AddAntiAliasedFill(out, outline_, item.color, false, scratch_, fringe);
       return;
   }
   RemoveRepeatedPoints(outline_);
-  AddAntiAliasedFill(out, outline_, item.color, true, scratch_);
+  AddAntiAliasedFill(out, outline_, item.color, true, scratch_, fringe);
 }
 
 void ShapeTessellator::BuildSprite(const DrawItem& item, Mesh& out) {

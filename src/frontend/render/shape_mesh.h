@@ -1,7 +1,8 @@
 // Tessellation of the draw list's shapes (Rect, RoundedRect, Circle, Ring, Polygon) and of
 // sprite quads into anti-aliased meshes in screen pixels, under the item's full affine transform.
 // Curves get as many segments as their on-screen radius needs. Rings thinner than a pixel are
-// drawn as faded one-pixel loops. Pure geometry; a tessellator keeps its working memory (one per
+// drawn as faded one-pixel loops. A shape's softness widens its outer fringe to
+// max(1 px, softness × scale), half inside and half outside the edge (soft shadows). Pure geometry; a tessellator keeps its working memory (one per
 // thread).
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace zv {
 
@@ -68,10 +69,247 @@ void MipImage::Sample(float u, float v, int level, float out[4]) const {
   }
 }
 
-PixelBox SoftwareRasterizer::Rasterize(const Mesh& mesh, const MipImage* image,
-                                       const PixelBox& limit) {
-  box_ = {};
-  if (mesh.Empty()) return box_;
+namespace {
+
+// An edge of a triangle with positive area: Cross(d, p - q0) >= 0 inside; ties go to edges running
+// one way only (top-left rule).
+struct Edge {
+  Vec2 q0, d;
+  bool inclusive;
+  float slope;  // dx per dy; 0 for horizontal edges
+  Edge(Vec2 p, Vec2 q)
+      : q0(p), d(q - p), inclusive(d.y > 0 || (d.y == 0 && d.x < 0)), slope(d.y != 0 ? d.x / d.y : 0) {}
+  bool Inside(float x, float y) const {
+    const float w = d.x * (y - q0.y) - d.y * (x - q0.x);
+    return w > 0 || (w == 0 && inclusive);
+  }
+};
+
+// Calls span(y, x0, x1) for each row of `box` with its run [x0, x1) of pixel centres inside the
+// triangle a, b, c (positive area). Only the few pixels next to the analytic span are tested.
+template <class SpanFn>
+void ScanTriangle(Vec2 pa, Vec2 pb, Vec2 pc, const PixelBox& box, SpanFn&& span) {
+  const Edge edges[3] = {{pb, pc}, {pc, pa}, {pa, pb}};
+  const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
+  const float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
+  // Rows whose centres lie in [minY, maxY]; the float bounds keep the casts in range.
+  const int y0 = std::max(box.y0, static_cast<int>(std::ceil(std::max(minY, box.y0 - 1.0f) - 0.5f)));
+  const int y1 = std::min(box.y1, static_cast<int>(std::floor(std::min(maxY, box.y1 + 1.0f) - 0.5f)) + 1);
+  const float left = box.x0 - 2.0f, right = box.x1 + 2.0f;
+  for (int y = y0; y < y1; ++y) {
+    const float yc = y + 0.5f;
+    // A horizontal edge through the centres needs the tie rule on every pixel of the row.
+    bool exact = yc == minY || yc == maxY;
+    float lo = minX, hi = maxX;
+    for (const Edge& e : edges) {
+      if (e.d.y == 0) continue;
+      const float x = e.q0.x + (yc - e.q0.y) * e.slope;  // where the edge crosses the row
+      if (std::isnan(x)) exact = true;
+      else if (e.d.y < 0) lo = std::max(lo, x);
+      else hi = std::min(hi, x);
+    }
+    lo = std::clamp(lo, left, right);
+    hi = std::clamp(hi, left, right);
+    // Centres from `first` to `last` lie in the span; those a whole pixel inside need no test.
+    const int first = static_cast<int>(std::ceil(lo - 0.5f)), last = static_cast<int>(std::floor(hi - 0.5f));
+    const int cx0 = std::max(box.x0, first - 1), cx1 = std::min(box.x1, last + 2);
+    if (cx0 >= cx1) continue;
+    const int inner0 = exact ? cx1 : first + 1, inner1 = exact ? cx1 : last;
+    const bool hasInner = inner0 < inner1;
+    auto inside = [&](int x) {
+      const float xc = x + 0.5f;
+      return edges[0].Inside(xc, yc) && edges[1].Inside(xc, yc) && edges[2].Inside(xc, yc);
+    };
+    int xs = cx0;
+    while (xs < cx1 && !(hasInner && xs >= inner0) && !inside(xs)) ++xs;
+    int xe = cx1;
+    while (xe > xs && !(hasInner && xe <= inner1) && !inside(xe - 1)) --xe;
+    if (xs < xe) span(y, xs, xe);
+  }
+}
+
+// A quantity linear over a triangle: value at (x, y) = at + dx * (x - origin.x) + dy * (y - origin.y).
+struct Plane {
+  float at = 0, dx = 0, dy = 0;
+};
+
+// How a triangle is coloured: one colour, one colour with varying alpha, or everything varying.
+struct Shade {
+  enum class Kind { Uniform, AlphaOnly, General } kind = Kind::Uniform;
+  Color color;        // Uniform: the colour; AlphaOnly: its rgb
+  Vec2 origin;        // where the planes are anchored
+  Plane r, g, b, a, u, v;
+  const MipImage* image = nullptr;
+  int level = 0;
+};
+
+Shade MakeShade(const MeshVertex& va, const MeshVertex& vb, const MeshVertex& vc, float area,
+                const MipImage* image) {
+  Shade s;
+  s.color = va.color;
+  s.origin = va.position;
+  s.image = image;
+  const bool sameRgb = va.color.r == vb.color.r && va.color.r == vc.color.r && va.color.g == vb.color.g &&
+                       va.color.g == vc.color.g && va.color.b == vb.color.b && va.color.b == vc.color.b;
+  const bool sameAlpha = va.color.a == vb.color.a && va.color.a == vc.color.a;
+  s.kind = image || !sameRgb ? Shade::Kind::General
+           : sameAlpha       ? Shade::Kind::Uniform
+                             : Shade::Kind::AlphaOnly;
+  if (s.kind == Shade::Kind::Uniform) return s;
+  const Vec2 e1 = vb.position - va.position, e2 = vc.position - va.position;
+  const float inv = 1.0f / area;
+  auto plane = [&](float a, float b, float c) {
+    return Plane{a, ((b - a) * e2.y - (c - a) * e1.y) * inv, ((c - a) * e1.x - (b - a) * e2.x) * inv};
+  };
+  s.a = plane(va.color.a, vb.color.a, vc.color.a);
+  if (s.kind == Shade::Kind::AlphaOnly) return s;
+  s.r = plane(va.color.r, vb.color.r, vc.color.r);
+  s.g = plane(va.color.g, vb.color.g, vc.color.g);
+  s.b = plane(va.color.b, vb.color.b, vc.color.b);
+  if (image) {
+    s.u = plane(va.uv.x, vb.uv.x, vc.uv.x);
+    s.v = plane(va.uv.y, vb.uv.y, vc.uv.y);
+    // Texels per screen pixel from the areas in both spaces.
+    const Vec2 t1{(vb.uv.x - va.uv.x) * image->Width(), (vb.uv.y - va.uv.y) * image->Height()};
+    const Vec2 t2{(vc.uv.x - va.uv.x) * image->Width(), (vc.uv.y - va.uv.y) * image->Height()};
+    const float texArea = std::fabs(Vec2::Cross(t1, t2));
+    s.level = image->LevelFor(std::sqrt(texArea / area));
+  }
+  return s;
+}
+
+// Walks a span's pixels of a General shade, handing each one's premultiplied colour to `put`.
+template <class PutFn>
+void ShadeGeneral(const Shade& s, int y, int x0, int x1, PutFn&& put) {
+  const float ox = x0 + 0.5f - s.origin.x, oy = y + 0.5f - s.origin.y;
+  auto start = [&](const Plane& p) { return p.at + p.dx * ox + p.dy * oy; };
+  float r = start(s.r), g = start(s.g), b = start(s.b), a = start(s.a);
+  float u = s.image ? start(s.u) : 0, v = s.image ? start(s.v) : 0;
+  for (int x = x0; x < x1; ++x) {
+    const float alpha = Clamp01(a);
+    float src[4] = {Clamp01(r) * alpha, Clamp01(g) * alpha, Clamp01(b) * alpha, alpha};
+    if (s.image) {
+      float texel[4];
+      s.image->Sample(u, v, s.level, texel);
+      for (int k = 0; k < 4; ++k) src[k] *= texel[k];
+      u += s.u.dx;
+      v += s.v.dx;
+    }
+    put(x, src);
+    r += s.r.dx;
+    g += s.g.dx;
+    b += s.b.dx;
+    a += s.a.dx;
+  }
+}
+
+// The premultiplied float layer.
+struct LayerSink {
+  float* layer;
+  PixelBox box;
+
+  static void Blend(float* dst, const float src[4]) {
+    const float keep = 1 - src[3];
+    if (keep <= 0)
+      for (int k = 0; k < 4; ++k) dst[k] = src[k];
+    else
+      for (int k = 0; k < 4; ++k) dst[k] = src[k] + dst[k] * keep;
+  }
+  float* Row(int y) const { return layer + static_cast<size_t>(y - box.y0) * box.Width() * 4 - box.x0 * 4; }
+
+  void Span(const Shade& s, int y, int x0, int x1) const {
+    float* row = Row(y);
+    switch (s.kind) {
+      case Shade::Kind::Uniform: {
+        const float src[4] = {s.color.r * s.color.a, s.color.g * s.color.a, s.color.b * s.color.a, s.color.a};
+        for (int x = x0; x < x1; ++x) Blend(row + x * 4, src);
+        return;
+      }
+      case Shade::Kind::AlphaOnly: {
+        float a = s.a.at + s.a.dx * (x0 + 0.5f - s.origin.x) + s.a.dy * (y + 0.5f - s.origin.y);
+        for (int x = x0; x < x1; ++x, a += s.a.dx) {
+          const float alpha = Clamp01(a);
+          const float src[4] = {s.color.r * alpha, s.color.g * alpha, s.color.b * alpha, alpha};
+          Blend(row + x * 4, src);
+        }
+        return;
+      }
+      case Shade::Kind::General:
+        ShadeGeneral(s, y, x0, x1, [&](int x, const float src[4]) { Blend(row + x * 4, src); });
+        return;
+    }
+  }
+};
+
+// 8-bit RGBA32 pixels, blended as packed words: two channels per multiply, 16 bits each.
+constexpr uint32_t kLanes = 0x00FF00FF;
+
+// Per channel: (src × a + dst × (255 − a)) / 255, rounded.
+inline uint32_t Lerp8(uint32_t dst, uint32_t src, uint32_t a) {
+  const uint32_t na = 255 - a;
+  uint32_t rb = (src & kLanes) * a + (dst & kLanes) * na + 0x00800080;
+  rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+  uint32_t ga = ((src >> 8) & kLanes) * a + ((dst >> 8) & kLanes) * na + 0x00800080;
+  ga = (ga + ((ga >> 8) & kLanes)) & ~kLanes;
+  return rb | ga;
+}
+
+inline uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+  const uint8_t bytes[4] = {r, g, b, a};
+  uint32_t word;
+  std::memcpy(&word, bytes, 4);
+  return word;
+}
+
+inline uint8_t Byte(float v) { return static_cast<uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+
+struct SurfaceSink {
+  const PixelTarget& target;
+
+  uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch); }
+
+  void Span(const Shade& s, int y, int x0, int x1) const {
+    uint32_t* row = Row(y);
+    switch (s.kind) {
+      case Shade::Kind::Uniform: {
+        const uint32_t a = Byte(s.color.a);
+        const uint32_t color = Pack(Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255);
+        if (a == 255)
+          std::fill(row + x0, row + x1, color);
+        else if (a > 0)
+          for (int x = x0; x < x1; ++x) row[x] = Lerp8(row[x], color, a);
+        return;
+      }
+      case Shade::Kind::AlphaOnly: {
+        // Alpha × 255 in 16.16 fixed point, stepped along the row.
+        constexpr float kOne = 255.0f * 65536.0f;
+        const float start = s.a.at + s.a.dx * (x0 + 0.5f - s.origin.x) + s.a.dy * (y + 0.5f - s.origin.y);
+        int32_t a = static_cast<int32_t>(std::clamp(start, -2.0f, 2.0f) * kOne + 32768);
+        const int32_t step = static_cast<int32_t>(std::clamp(s.a.dx, -2.0f, 2.0f) * kOne);
+        const uint32_t color = Pack(Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255);
+        for (int x = x0; x < x1; ++x, a += step) {
+          const int32_t a8 = std::clamp(a >> 16, 0, 255);
+          if (a8 > 0) row[x] = Lerp8(row[x], color, static_cast<uint32_t>(a8));
+        }
+        return;
+      }
+      case Shade::Kind::General:
+        // Already in float: blend there and round once.
+        ShadeGeneral(s, y, x0, x1, [&](int x, const float src[4]) {
+          if (src[3] <= 0.5f / 255) return;
+          uint8_t* dst = reinterpret_cast<uint8_t*>(row + x);
+          const float keep = 1 - src[3];
+          for (int k = 0; k < 4; ++k) dst[k] = static_cast<uint8_t>(src[k] * 255.0f + dst[k] * keep + 0.5f);
+        });
+        return;
+    }
+  }
+};
+
+}  // namespace
+
+PixelBox SoftwareRasterizer::Bounds(const Mesh& mesh, const PixelBox& limit) const {
+  if (mesh.Empty()) return {};
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (const MeshVertex& v : mesh.vertices) {
     minX = std::min(minX, v.position.x);
@@ -79,115 +317,54 @@ PixelBox SoftwareRasterizer::Rasterize(const Mesh& mesh, const MipImage* image,
     minY = std::min(minY, v.position.y);
     maxY = std::max(maxY, v.position.y);
   }
-  if (!(minX <= maxX && minY <= maxY)) return box_;  // NaN guard
+  if (!(minX <= maxX && minY <= maxY)) return {};  // NaN guard
   const float big = 1e6f;
-  PixelBox bounds{static_cast<int>(std::floor(std::max(minX, -big))),
-                  static_cast<int>(std::floor(std::max(minY, -big))),
-                  static_cast<int>(std::ceil(std::min(maxX, big))),
-                  static_cast<int>(std::ceil(std::min(maxY, big)))};
-  box_ = bounds.Intersect(limit);
-  if (box_.Empty()) return box_ = {};
+  const PixelBox bounds{static_cast<int>(std::floor(std::max(minX, -big))),
+                        static_cast<int>(std::floor(std::max(minY, -big))),
+                        static_cast<int>(std::ceil(std::min(maxX, big))),
+                        static_cast<int>(std::ceil(std::min(maxY, big)))};
+  const PixelBox box = bounds.Intersect(limit);
+  return box.Empty() ? PixelBox{} : box;
+}
+
+template <class Sink>
+void SoftwareRasterizer::Triangles(const Mesh& mesh, const MipImage* image, const PixelBox& box,
+                                   Sink& sink) {
+  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const MeshVertex& a = mesh.vertices[mesh.indices[t]];
+    const MeshVertex* b = &mesh.vertices[mesh.indices[t + 1]];
+    const MeshVertex* c = &mesh.vertices[mesh.indices[t + 2]];
+    if (a.color.a <= 0 && b->color.a <= 0 && c->color.a <= 0) continue;
+    float area = Vec2::Cross(b->position - a.position, c->position - a.position);
+    if (!(std::fabs(area) > 1e-9f)) continue;
+    if (area < 0) {
+      std::swap(b, c);
+      area = -area;
+    }
+    const Shade shade = MakeShade(a, *b, *c, area, image);
+    ScanTriangle(a.position, b->position, c->position, box,
+                 [&](int y, int x0, int x1) { sink.Span(shade, y, x0, x1); });
+  }
+}
+
+PixelBox SoftwareRasterizer::Rasterize(const Mesh& mesh, const MipImage* image,
+                                       const PixelBox& limit) {
+  box_ = Bounds(mesh, limit);
+  if (box_.Empty()) return box_;
   layer_.assign(static_cast<size_t>(box_.Width()) * box_.Height() * 4, 0.0f);
-  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
-    Triangle(mesh.vertices[mesh.indices[t]], mesh.vertices[mesh.indices[t + 1]],
-             mesh.vertices[mesh.indices[t + 2]], image);
+  LayerSink sink{layer_.data(), box_};
+  Triangles(mesh, image, box_, sink);
   return box_;
 }
 
-void SoftwareRasterizer::Triangle(const MeshVertex& a, const MeshVertex& bIn,
-                                  const MeshVertex& cIn, const MipImage* image) {
-  float area = Vec2::Cross(bIn.position - a.position, cIn.position - a.position);
-  if (!(std::fabs(area) > 1e-9f)) return;
-  const bool flip = area < 0;
-  const MeshVertex& b = flip ? cIn : bIn;
-  const MeshVertex& c = flip ? bIn : cIn;
-  area = std::fabs(area);
-  const Vec2 pa = a.position, pb = b.position, pc = c.position;
-  if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) return;
-
-  // Edge e(p) = Cross(q1 - q0, p - q0) >= 0 inside; ties go to edges running one way only.
-  struct Edge {
-    Vec2 q0, d;
-    bool inclusive;
-    float At(float x, float y) const { return d.x * (y - q0.y) - d.y * (x - q0.x); }
-  };
-  auto edge = [](Vec2 p, Vec2 q) {
-    const Vec2 d = q - p;
-    return Edge{p, d, d.y > 0 || (d.y == 0 && d.x < 0)};
-  };
-  const Edge edges[3] = {edge(pb, pc), edge(pc, pa), edge(pa, pb)};  // weights of a, b, c
-
-  const int y0 = std::max(box_.y0, static_cast<int>(std::floor(std::min({pa.y, pb.y, pc.y}))));
-  const int y1 = std::min(box_.y1, static_cast<int>(std::ceil(std::max({pa.y, pb.y, pc.y}))));
-  const float triMinX = std::min({pa.x, pb.x, pc.x}), triMaxX = std::max({pa.x, pb.x, pc.x});
-
-  const bool uniform = !image && a.color == b.color && b.color == c.color;
-  int level = 0;
-  if (image) {  // texels per screen pixel from the areas in both spaces
-    const Vec2 ta{a.uv.x * image->Width(), a.uv.y * image->Height()};
-    const Vec2 tb{b.uv.x * image->Width(), b.uv.y * image->Height()};
-    const Vec2 tc{c.uv.x * image->Width(), c.uv.y * image->Height()};
-    const float texArea = std::fabs(Vec2::Cross(tb - ta, tc - ta));
-    level = image->LevelFor(std::sqrt(texArea / area));
-  }
-  const float inv = 1.0f / area;
-  const int stride = box_.Width();
-
-  for (int y = y0; y < y1; ++y) {
-    const float yc = y + 0.5f;
-    // Span of the row inside all three edges, widened by a pixel; exact tests below.
-    float lo = triMinX, hi = triMaxX;
-    for (const Edge& e : edges) {
-      if (e.d.y == 0) continue;
-      const float x = e.q0.x + e.d.x * (yc - e.q0.y) / e.d.y;  // where e = 0 on this row
-      if (e.d.y < 0) lo = std::max(lo, x); else hi = std::min(hi, x);
-    }
-    const int first = static_cast<int>(std::ceil(lo - 0.5f)), last = static_cast<int>(std::floor(hi - 0.5f));
-    const int x0 = std::max(box_.x0, first - 1), x1 = std::min(box_.x1, last + 2);
-    float* row = &layer_[(static_cast<size_t>(y - box_.y0) * stride) * 4];
-    for (int x = x0; x < x1; ++x) {
-      const float xc = x + 0.5f;
-      float w[3];
-      // Pixels a whole pixel inside the analytic span need no edge tests.
-      const bool interior = x > first && x < last;
-      if (!interior || !uniform) {
-        bool inside = true;
-        for (int k = 0; k < 3; ++k) {
-          w[k] = edges[k].At(xc, yc);
-          inside = inside && (w[k] > 0 || (w[k] == 0 && edges[k].inclusive));
-        }
-        if (!inside && !interior) continue;
-      }
-      float src[4];
-      if (uniform) {
-        const Color& col = a.color;
-        src[0] = col.r * col.a;
-        src[1] = col.g * col.a;
-        src[2] = col.b * col.a;
-        src[3] = col.a;
-      } else {
-        const float wa = std::max(w[0], 0.0f) * inv, wb = std::max(w[1], 0.0f) * inv,
-                    wc = std::max(w[2], 0.0f) * inv;
-        const float alpha = Clamp01(a.color.a * wa + b.color.a * wb + c.color.a * wc);
-        src[0] = (a.color.r * wa + b.color.r * wb + c.color.r * wc) * alpha;
-        src[1] = (a.color.g * wa + b.color.g * wb + c.color.g * wc) * alpha;
-        src[2] = (a.color.b * wa + b.color.b * wb + c.color.b * wc) * alpha;
-        src[3] = alpha;
-        if (image) {
-          float texel[4];
-          image->Sample(a.uv.x * wa + b.uv.x * wb + c.uv.x * wc,
-                        a.uv.y * wa + b.uv.y * wb + c.uv.y * wc, level, texel);
-          for (int k = 0; k < 4; ++k) src[k] *= texel[k];
-        }
-      }
-      float* dst = row + (x - box_.x0) * 4;
-      const float keep = 1 - src[3];
-      if (keep <= 0)
-        for (int k = 0; k < 4; ++k) dst[k] = src[k];
-      else
-        for (int k = 0; k < 4; ++k) dst[k] = src[k] + dst[k] * keep;
-    }
-  }
+PixelBox SoftwareRasterizer::RasterizeInto(const Mesh& mesh, const MipImage* image,
+                                           const PixelBox& limit, const PixelTarget& target) {
+  if (!target.pixels) return {};
+  const PixelBox box = Bounds(mesh, limit.Intersect({0, 0, target.width, target.height}));
+  if (box.Empty()) return box;
+  SurfaceSink sink{target};
+  Triangles(mesh, image, box, sink);
+  return box;
 }
 
 }  // namespace zv

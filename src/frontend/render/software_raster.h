@@ -1,10 +1,13 @@
 // A scan converter for software renderers, whose own triangle rasteriser snaps vertices to whole
 // pixels (too coarse for one-pixel anti-aliasing fringes). Triangles are sampled at pixel centres
 // with exact float edges (top-left rule, so shared edges are painted once), colours and uv
-// interpolated, textures sampled bilinearly from a mip chain, and composited source-over into a
-// premultiplied float layer covering one box of the target. Pure CPU code; one per thread.
+// interpolated, textures sampled bilinearly from a mip chain, and composited source-over either
+// into a premultiplied float layer covering one box of the target, or straight into the 8-bit
+// pixels of an RGBA32 surface. Rows are filled span by span: a solid-colour triangle's interior
+// takes a constant colour, only fringes interpolate. Pure CPU code; one per thread.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +44,13 @@ class MipImage {
   std::vector<Level> levels_;
 };
 
+// 8-bit pixels, bytes R, G, B, A per pixel (SDL_PIXELFORMAT_RGBA32), rows `pitch` bytes apart
+// (a multiple of 4). Not owned.
+struct PixelTarget {
+  uint8_t* pixels = nullptr;
+  int width = 0, height = 0, pitch = 0;
+};
+
 class SoftwareRasterizer {
  public:
   // Paints `mesh` into a cleared layer covering its bounding box within `limit`; `image`
@@ -49,9 +59,15 @@ class SoftwareRasterizer {
   // The layer: premultiplied RGBA floats, Width() of the last box per row.
   const float* Layer() const { return layer_.data(); }
 
+  // Blends `mesh` source-over into `target` (colour = src + dst × (1 − src alpha), alpha likewise),
+  // within `limit` and the target. Returns the box of pixels it may have touched.
+  PixelBox RasterizeInto(const Mesh& mesh, const MipImage* image, const PixelBox& limit,
+                         const PixelTarget& target);
+
  private:
-  void Triangle(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c,
-                const MipImage* image);
+  PixelBox Bounds(const Mesh& mesh, const PixelBox& limit) const;
+  template <class Sink>
+  void Triangles(const Mesh& mesh, const MipImage* image, const PixelBox& box, Sink& sink);
 
   PixelBox box_;
   std::vector<float> layer_;
