@@ -1,5 +1,8 @@
 #include "frontend/text/text_layout.h"
 
+#include <tuple>
+
+#include "platform/services/rtl_shaper.h"
 #include "platform/services/utf8.h"
 
 namespace zv {
@@ -69,6 +72,17 @@ std::vector<std::pair<size_t, size_t>> BreakLines(const std::vector<PlacedCluste
   return lines;
 }
 
+// BreakLines for a paragraph in right-to-left visual order: lines are filled from its right end
+// (its logical start), each line keeping its clusters in visual order.
+std::vector<std::pair<size_t, size_t>> BreakLinesFromRight(const std::vector<PlacedCluster>& clusters,
+                                                           std::u32string_view text, float wrapWidth) {
+  const std::vector<PlacedCluster> reversed(clusters.rbegin(), clusters.rend());
+  std::vector<std::pair<size_t, size_t>> lines = BreakLines(reversed, text, wrapWidth);
+  const size_t n = clusters.size();
+  for (auto& [first, last] : lines) std::tie(first, last) = std::pair{n - last, n - first};
+  return lines;
+}
+
 TextLine BuildLine(const std::vector<PlacedCluster>& clusters, size_t first, size_t last, std::u32string_view text,
                    float fontSize) {
   TextLine line;
@@ -121,7 +135,9 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, float fontSize, float wr
     std::u32string_view paragraph = std::u32string_view(text).substr(start, end - start);
     std::vector<size_t> paragraphRuns(runOf.begin() + start, runOf.begin() + end);
     std::vector<PlacedCluster> clusters = ParagraphClusters(paragraph, paragraphRuns, runs, fontSize, metrics);
-    for (auto [first, last] : BreakLines(clusters, paragraph, wrapWidth)) {
+    const bool fromRight = wrapWidth > 0 && RtlShaper::ContainsRtl(paragraph);
+    for (auto [first, last] : fromRight ? BreakLinesFromRight(clusters, paragraph, wrapWidth)
+                                        : BreakLines(clusters, paragraph, wrapWidth)) {
       layout.lines.push_back(BuildLine(clusters, first, last, paragraph, fontSize));
       layout.size.x = std::max(layout.size.x, layout.lines.back().width);
     }

@@ -1,6 +1,7 @@
 // Lays text runs out the way ITextMeasurer describes: lines break at '\n' and, when wrapWidth > 0,
 // greedily at spaces so lines fit wrapWidth (a word longer than that gets a line of its own; the
-// space at a break is dropped); lineSpacing multiplies the line height. Each line is a list of
+// space at a break is dropped; a paragraph holding right-to-left characters, already in visual
+// order, is filled from its right end); lineSpacing multiplies the line height. Each line is a list of
 // segments (one face, one run) placed left to right. All lengths are in the units of fontSize,
 // except glyph offsets inside a segment, which are in em. Pure given the metrics.
 #pragma once

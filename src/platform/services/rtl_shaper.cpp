@@ -89,4 +89,6 @@ bool RtlShaper::ContainsRtl(std::string_view utf8) {
   return HasRtl(DecodeUtf8(utf8));
 }
 
+bool RtlShaper::ContainsRtl(std::u32string_view text) { return HasRtl(text); }
+
 }  // namespace zv

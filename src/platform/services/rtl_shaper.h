@@ -16,6 +16,7 @@ class RtlShaper {
  public:
   static std::string Shape(std::string_view utf8);
   static bool ContainsRtl(std::string_view utf8);
+  static bool ContainsRtl(std::u32string_view text);
 };
 
 }  // namespace zv

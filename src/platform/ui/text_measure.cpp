@@ -1,7 +1,11 @@
 #include "platform/ui/text_measure.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/services/rtl_shaper.h"
 
 namespace zv {
 
@@ -23,11 +27,16 @@ void WrapLine(std::string_view line, float advance, float wrapWidth, int& lines,
     widest = std::max(widest, CodePoints(line) * advance);
     return;
   }
-  float current = -1;  // width of the line being filled; < 0 while it is empty
-  size_t start = 0;
-  while (start <= line.size()) {
+  std::vector<std::string_view> words;
+  for (size_t start = 0;;) {
     size_t space = line.find(' ', start);
-    std::string_view word = line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start);
+    words.push_back(line.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+    if (space == std::string_view::npos) break;
+    start = space + 1;
+  }
+  if (RtlShaper::ContainsRtl(line)) std::reverse(words.begin(), words.end());  // filled from the right
+  float current = -1;  // width of the line being filled; < 0 while it is empty
+  for (std::string_view word : words) {
     float w = CodePoints(word) * advance;
     if (current < 0) {
       current = w;
@@ -38,8 +47,6 @@ void WrapLine(std::string_view line, float advance, float wrapWidth, int& lines,
       widest = std::max(widest, current);
       current = w;
     }
-    if (space == std::string_view::npos) break;
-    start = space + 1;
   }
   ++lines;
   widest = std::max(widest, current);

@@ -15,7 +15,9 @@ class ITextMeasurer {
   virtual ~ITextMeasurer() = default;
   // Size of the runs laid out at `fontSize`; lines break at '\n' and, when wrapWidth > 0, greedily
   // at spaces so that lines fit wrapWidth (a word longer than the width gets a line of its own).
-  // lineSpacing multiplies the line height.
+  // lineSpacing multiplies the line height. A line holding right-to-left characters is in visual
+  // order (as RtlShaper makes it), so it is filled from its right end, where it starts: its first
+  // wrapped line holds its rightmost words.
   virtual Vec2 Measure(const std::vector<TextRun>& runs, float fontSize, float wrapWidth, float lineSpacing) = 0;
 };
 

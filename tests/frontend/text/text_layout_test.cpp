@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/text/text_system.h"
+#include "platform/services/rtl_shaper.h"
 #include "platform/services/utf8.h"
 #include "platform/ui/rich_text.h"
 
@@ -59,6 +60,17 @@ TEST_F(FontLayout, WrapsGreedilyAtSpaces) {
     EXPECT_NEAR(measured.y, c.lines.size() * metrics.LineHeight() * 40, 1e-3f);
     EXPECT_EQ(measured, layout.size);
   }
+}
+
+TEST_F(FontLayout, RightToLeftParagraphsFillTheirLinesFromTheRight) {
+  // Shaped Arabic is in visual order: its first words ("one two") stand at the right end.
+  const std::string shaped = RtlShaper::Shape("واحد اثنان ثلاثة");
+  const std::string firstLine = RtlShaper::Shape("واحد اثنان"), secondLine = RtlShaper::Shape("ثلاثة");
+  const float wrap = Width(firstLine) + 1;
+  ASSERT_LT(wrap, Width(shaped));
+  TextLayout layout = LayoutText(Runs(shaped), 40, wrap, 1, metrics);
+  EXPECT_EQ(LineTexts(layout), (std::vector<std::string>{firstLine, secondLine}));
+  EXPECT_EQ(measurer.Measure(Runs(shaped), 40, wrap, 1), layout.size);
 }
 
 TEST_F(FontLayout, LineBreaksLongWordsAndSpacing) {

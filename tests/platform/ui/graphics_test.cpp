@@ -220,4 +220,9 @@ TEST(ApproximateTextMeasurer, WrapsGreedilyOnSpaces) {
   EXPECT_FLOAT_EQ(unwrapped.x, 44);
   EXPECT_FLOAT_EQ(unwrapped.y, 48);
   EXPECT_EQ(m.Measure({}, 10, 0, 1), (Vec2{}));
+
+  // Right-to-left lines fill from their right end. Words of 3, 1 and 1 code points at width 30:
+  // from the right "ب د" (16.5) then "ججج" (16.5); from the left it would be "ججج ب" (27.5), "د".
+  r.text = "ججج ب د";
+  EXPECT_EQ(m.Measure({r}, 10, 30, 1), (Vec2{16.5f, 24}));
 }
