@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/text/evict_unused.h"
 #include "platform/services/log.h"
 
 namespace zv {
@@ -76,14 +77,7 @@ TTF_Font* FontSet::Sized(FontFace face, int pixelSize, uint64_t frame) {
 }
 
 void FontSet::EvictBefore(uint64_t oldestFrame) {
-  for (auto it = sized_.begin(); it != sized_.end();) {
-    if (it->second.lastUsed < oldestFrame) {
-      TTF_CloseFont(it->second.font);
-      it = sized_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  EvictUnused(sized_, oldestFrame, [](SizedFont& sized) { TTF_CloseFont(sized.font); });
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "frontend/text/evict_unused.h"
 #include "frontend/text/surface_ops.h"
 #include "platform/services/utf8.h"
 
@@ -39,14 +40,7 @@ SDL_Surface* SegmentRasterizer::EmojiStrike(const std::string& utf8, uint64_t fr
 }
 
 void SegmentRasterizer::EvictBefore(uint64_t oldestFrame) {
-  for (auto it = strikes_.begin(); it != strikes_.end();) {
-    if (it->second.lastUsed < oldestFrame) {
-      SDL_FreeSurface(it->second.surface);
-      it = strikes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  EvictUnused(strikes_, oldestFrame, [](Strike& strike) { SDL_FreeSurface(strike.surface); });
 }
 
 SegmentRaster SegmentRasterizer::Rasterize(const TextSegment& segment, int pixelSize, float penScale, uint64_t frame) {

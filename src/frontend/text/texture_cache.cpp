@@ -1,5 +1,7 @@
 #include "frontend/text/texture_cache.h"
 
+#include "frontend/text/evict_unused.h"
+
 namespace zv {
 
 TextureCache::~TextureCache() {
@@ -24,14 +26,9 @@ CachedTexture& TextureCache::Insert(const std::string& key, CachedTexture entry)
 }
 
 void TextureCache::EvictBefore(uint64_t oldestFrame) {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.lastUsed < oldestFrame) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  EvictUnused(entries_, oldestFrame, [](CachedTexture& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  });
 }
 
 }  // namespace zv
