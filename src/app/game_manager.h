@@ -1,0 +1,132 @@
+// GameManager: the hub controller, one per app (GameManager::Instance, set in Awake). It owns the
+// hub screen, the settings, profile and language panels, the message, pause, how-to-play and
+// rating panels, the shared in-round head-up display and countdown, and the open game
+// (`currentGame`). Every game reaches it through Instance to log analytics, show messages,
+// vibrate, start a round's HUD and go back to the hub.
+//
+// The screen fields are weak references filled by the screen templates (app/screens/); every
+// operation tolerates fields that are unset, so tests can build only the parts they need.
+// Settings keys: see the key constants in app/hub_keys.h. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/current_game.h"
+#include "localization/text_asset.h"
+#include "platform/anim/animator.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/services/analytics.h"
+#include "platform/ui/dropdown.h"
+#include "platform/ui/image.h"
+#include "platform/ui/paged_scroller.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+
+namespace zv {
+
+class GameManager : public Component {
+ public:
+  static Ref<GameManager> Instance;
+  // Set by the word-search and ball-sort games around their restart through the hub.
+  static bool IsWordSearchRestart;
+  static bool IsBallSortRestart;
+
+  // --- fields, in the order of the hub's data model ---
+  int gameName = 0;  // a CurrentGame value
+  Ref<GameObject> GameplayPanel, PausePanel, MainMenu, LoadingSplash, RatePanel;
+  Ref<Text> txtScore, txtLevelNumber;
+  Ref<Image> TimerFiller;
+  bool GameStarted = false;
+  Ref<GameObject> StartTimerPanel, LevelNumberHolder, maincamera, Timer3, Timer2, Timer1;
+  Ref<GameObject> SoundOnIcon, SoundOffIcon, VibrationOnIcon, VibrationOffIcon;
+  Ref<GameObject> HowToPlayPanel;
+  Ref<GameObject> SettingsPanel, ImprovementPanel;
+  Ref<GameObject> SoundOnIconMain, SoundOffIconMain, VibrationOnIconMain, VibrationOffIconMain;
+  Ref<GameObject> currentGame;
+  Ref<ScrollRect> GamesScroller;
+  Ref<Animator> _settingsAnim;
+  std::shared_ptr<AnimatorController> SettingsShow, SettingsHide;
+  Ref<GameObject> ActiveImproveMemory, ActiveImproveFocus, ActiveImproveMaths, ActiveImproveSpeed;
+  Ref<Text> ImprovementText, AgeGenderText;
+  Ref<GameObject> AgeGenderPanel, MaleActive, FemaleActive, ChangeLanguagePanel;
+  Ref<PagedSnapScroller> AgeScroller;
+  Ref<Dropdown> languageDD;
+  std::vector<TextAsset> LanguageTexts;  // indexed by "cLanguage"
+  Ref<GameObject> MessagePanel;
+  Ref<Text> MessageText;
+  Ref<GameObject> FitnessTestPanel, SkipFitnessPanel;
+  Visual StarOnImg, StarOffImg;
+  std::vector<Ref<Image>> FadeImages;
+  std::vector<Color> colors;  // per category index; 0 is the hub's own colour
+  int reviewCountExit = 0;
+  // Where opened games are created (between the hub and the HUD in draw order).
+  Ref<GameObject> gameHolder;
+
+  // --- operations every game calls ---
+  void LogEvent(ProgressionStatus status, const std::string& text);
+  void LogEvent(const std::string& name);  // Undefined, name + "_clicked"
+  void ShowMessage(const std::string& message);
+  void HideMessage();
+  void LightVibration();
+  void HeavyVibration();
+  void ChangefadeColor(int category);
+  void btnBackToMainMenu();
+  void ShowReviewOnGameExitNewGame();
+  void ShowReviewOnLevelCompleteNewGame();
+  void SelectGame(const Template& tmpl);
+  void SelectGameFromResource(const std::string& resourceName);
+  void WordSearchRestart();
+  void BallSortRestart();
+  void StartGameplay();
+  void btnPause();
+  void btnHowToPlay();
+  void replayAnimation();
+  void btnRestart();
+  void btnExitGame();
+
+  // --- settings and profile ---
+  void btnSound();
+  void btnVibration();
+  void CheckSettings();
+  void btnSettingsShow();
+  void btnSettingsHide();
+  void HideSettingPanel();
+  void btnImprovement();
+  void btnImprovementMemory();
+  void btnImprovementFocus();
+  void btnImprovementMaths();
+  void btnImprovementSpeed();
+  void CheckImprovementSettings();
+  void btnAgeGender();
+  void btnMale();
+  void btnFemale();
+  void AgeGenderSetting();
+  void btnChangeLanguage();
+  void selectLanguage();
+  void changemyLanguage();
+
+  // --- rating prompt and feedback mail ---
+  void ShowReviewOnGameLaunch();
+  void btnOpenUrl(const std::string& url);
+  void btnFeedback();
+  static std::string MyEscapeURL(const std::string& text);
+
+  // Language index 0..N-1 from "cLanguage", clamped into LanguageTexts (0 when there are none).
+  int LanguageIndex() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void StartBallSortGame();
+  Sequence Countdown();
+  void HideMainCameraFor(const std::string& createdName, const std::vector<const char*>& markers);
+  SequenceHandle countdown_ = 0;
+};
+
+}  // namespace zv

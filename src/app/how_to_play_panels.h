@@ -1,0 +1,39 @@
+// HowToPlayPanels: the 24 how-to-play panels in CurrentGame order 1..24 (HowToPlayPanels::Instance,
+// set in Awake). Level selection makes the open game's panel GameManager::HowToPlayPanel.
+// Each panel (named as in kHowToPlayPanelNames) holds the game's title and instructions as
+// translated labels, a "TutorialAnim" child played by an Animator clip, a replay button
+// (replayAnimation) and a close button (btnHowToPlay); all panels start hidden.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/core/object.h"
+
+namespace zv {
+
+inline constexpr std::array<const char*, 24> kHowToPlayPanelNames = {
+    "CoffeeGameTutorial", "MemoryPathTutorial", "RemindMatrix", "RecallTheBall", "ShapeJudgement",
+    "QuickThinking",      "NumberSequence",     "PackUp",       "MatchUp",       "SpatialMatchUp",
+    "DodirFood",          "RationalCar",        "TwistHoles",   "PlaneDirection", "LaserBall",
+    "ColorHarmony",       "IdenticalCards",     "Billing",      "DodirTwist",    "MCQ",
+    "TrueFalse",          "InsectSmasher",      "SpaceShapes",  "DrawOneLine"};
+
+class HowToPlayPanels : public Component {
+ public:
+  static Ref<HowToPlayPanels> Instance;
+  std::vector<Ref<GameObject>> panels;  // index gameName - 1
+
+  // The panel of CurrentGame value `gameName` (1..24), or null.
+  GameObject* PanelFor(int gameName) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+// Builds the HowToPlayPanels object (named "HowToPlayPanels") and its 24 hidden panels under
+// `parent` (a full-screen UI object).
+HowToPlayPanels* BuildHowToPlayPanels(GameObject* parent);
+
+}  // namespace zv

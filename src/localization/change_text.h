@@ -1,0 +1,33 @@
+// ChangeText: keeps a static label in the chosen language. In Awake it remembers the label's text
+// (Text, or TextMesh when isTextMesh) as orgText, in the source language; on its first activation
+// and on every ChangeLanguage() it sets the label to the translation of orgText
+// (LocalizationManager, unchanged when orgText is not a source entry or there is no manager).
+// Main thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/core/object.h"
+
+namespace zv {
+
+class Text;
+
+class ChangeText : public Component {
+ public:
+  bool isTextMesh = false;
+  std::string orgText;
+
+  void ChangeLanguage();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+};
+
+// A screen label that translates itself: CreateText plus a ChangeText. Every static label of the
+// app is made with this (or gets a ChangeText), so a language change reaches it.
+Text* CreateLabel(GameObject* parent, std::string name, std::string sourceText, float fontSize, Color color,
+                  Vec2 anchor = {0.5f, 0.5f}, Vec2 pos = {}, Vec2 size = {600, 100});
+
+}  // namespace zv

@@ -1,0 +1,28 @@
+// The languages the app ships, in language-index order ("cLanguage", the hub's drop-down and
+// GameManager::LanguageTexts share it). Each has its word list under assets/lang/ and is shown in
+// the drop-down by its own name. Indices 0 and 4 are written right to left.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "localization/text_asset.h"
+
+namespace zv {
+
+struct LanguageInfo {
+  const char* file;      // word-list file name under assets/lang/, e.g. "English.txt"
+  const char* ownName;   // the language's name in itself, e.g. "Español"
+};
+
+std::span<const LanguageInfo> Languages();
+inline constexpr int kSourceLanguageIndex = 1;  // English: the source list and the default
+bool IsRightToLeftLanguage(int index);           // 0 and 4
+
+// Loads every word list from `langDir` in index order; a file that cannot be read yields an empty
+// asset (lookups then leave texts unchanged) and a log line.
+std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir);
+
+}  // namespace zv

@@ -1,0 +1,49 @@
+// LocalizationManager: whole-text translation by lookup in two parallel word lists, the source
+// list (OriginalFile, English) and the chosen language's list (TargetLanguage). One instance
+// (LocalizationManager::Instance, set in Awake).
+//
+// Word lists: one entry per line, split at '\n' only (a '\r' stays part of its entry, empty lines
+// are empty entries, spaces are kept). Lookup compares with the source entries in increasing
+// order, ordinal and ignoring case, and keeps scanning after a match, comparing later entries
+// with the replaced text, so with repeated entries the last match decides. Translations are
+// shaped for display (RtlShaper::Shape) when the settings store's "cLanguage" is 0 or 4. A
+// target list shorter than the source leaves texts whose entry is missing unchanged.
+// Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "localization/text_asset.h"
+#include "platform/core/object.h"
+
+namespace zv {
+
+class LocalizationManager : public Component {
+ public:
+  static Ref<LocalizationManager> Instance;
+
+  TextAsset OriginalFile;
+  TextAsset TargetLanguage;
+  std::vector<std::string> listOfWords;
+  std::vector<std::string> listOfWordsLocalized;
+
+  // Rebuilds both lists from OriginalFile and TargetLanguage.
+  void UpdateLanguage();
+  // The translation of `text`, or `text` itself when it is not a source entry.
+  std::string ChangeDynamicText(const std::string& text) const;
+  // The same scan starting from `text` (used by ChangeText with its orgText).
+  std::string Translate(const std::string& text) const { return ChangeDynamicText(text); }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+// Splits a word list at every '\n' (nothing else), keeping empty pieces.
+std::vector<std::string> SplitWordList(const std::string& text);
+
+// ChangeDynamicText through LocalizationManager::Instance; `text` unchanged when there is none.
+std::string Localize(const std::string& text);
+
+}  // namespace zv
