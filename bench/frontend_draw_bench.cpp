@@ -1,45 +1,72 @@
-// Frame cost of the demo scene at 1080 x 1920 on the software renderer: building the draw list,
-// drawing it, and a whole frame (tick + build + draw).
+// Frame cost of the app at 1080 x 1920 on the software renderer, with the real fonts: start-up to
+// the first hub frame, a hub frame (tick + draw list + draw), a frame of a True or False round,
+// and the process start-up of the headless binary to its first hub frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "demo/demo_scene.h"
+#include "app/app_builder.h"
+#include "app/game_manager.h"
 #include "frontend/render/draw_backend.h"
 #include "frontend/render_target.h"
 #include "frontend/text/text_system.h"
+#include "games/register_games.h"
+#include "platform/core/resources.h"
+#include "platform/input/script_pointer.h"
 #include "platform/render/draw_list_builder.h"
 #include "platform/services/services.h"
 #include "platform/services/shared_sounds.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_measure.h"
+
+extern char** environ;
 
 namespace zv {
 namespace {
 
-struct DemoFrame {
-  DemoFrame() {
+constexpr float kFrame = 1.0f / 60;
+
+struct AppFrame {
+  AppFrame() {
     std::string error;
     target = MakeHeadlessTarget(1080, 1920, error);
     text = std::make_unique<TextSystem>(target->Renderer(), FontPaths::Debian());
     SetTextMeasurer(&text->Measurer());
-    backend = std::make_unique<DrawBackend>(target->Renderer(), std::filesystem::path(), text.get());
+    backend = std::make_unique<DrawBackend>(target->Renderer(), std::filesystem::path(ZORVEX_SOURCE_ASSET_DIR),
+                                            text.get());
     backend->SetSoftwareTarget(target->SoftwareSurface());
     RegisterSharedSounds(*services->Get().audio);
     view = services->Get();
-    scene.SetServices(&view);
-    scene.GetViewport().screenWidth = 1080;
-    scene.GetViewport().screenHeight = 1920;
-    demo::BuildDemoScene(scene);
-    for (int i = 0; i < 30; ++i) Frame();  // warm the caches
+    scene = std::make_unique<Scene>();
+    scene->SetServices(&view);
+    scene->GetViewport().screenWidth = 1080;
+    scene->GetViewport().screenHeight = 1920;
+    RegisterGames();
+    AppConfig config;
+    config.assetDir = ZORVEX_SOURCE_ASSET_DIR;
+    BuildApp(*scene, config);
   }
-  ~DemoFrame() { SetTextMeasurer(nullptr); }
+  ~AppFrame() {
+    scene.reset();
+    SetTextMeasurer(nullptr);
+  }
 
-  void Frame() {
-    scene.Tick(1.0f / 60);
-    BuildDrawList(scene, list);
+  void Tick() { scene->Tick(kFrame); }
+  void Draw() {
+    BuildDrawList(*scene, list);
     backend->Draw(list);
+  }
+  void Frame() { Tick(); Draw(); }
+  void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+  void Tap(const char* path) {
+    if (GameObject* o = scene->Find(path)) TapObject(*scene, o);
+    Tick();
   }
 
   std::unique_ptr<ServiceBundle> services = MakeFakeServices();
@@ -47,32 +74,66 @@ struct DemoFrame {
   std::unique_ptr<RenderTarget> target;
   std::unique_ptr<TextSystem> text;
   std::unique_ptr<DrawBackend> backend;
-  Scene scene;
+  std::unique_ptr<Scene> scene;
   DrawList list;
 };
 
-void BM_DemoBuildDrawList(benchmark::State& state) {
-  DemoFrame demo;
+// Building the app, running frames until the hub is shown and drawing that frame (fonts loaded,
+// nothing cached).
+void BM_StartupToFirstHubFrame(benchmark::State& state) {
   for (auto _ : state) {
-    BuildDrawList(demo.scene, demo.list);
-    benchmark::DoNotOptimize(demo.list.items.data());
+    AppFrame app;
+    while (!(GameManager::Instance && GameManager::Instance->MainMenu &&
+             GameManager::Instance->MainMenu->ActiveInHierarchy()))
+      app.Tick();
+    app.Draw();
   }
-  state.counters["items"] = static_cast<double>(demo.list.items.size());
 }
-BENCHMARK(BM_DemoBuildDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupToFirstHubFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_DemoDrawSoftware1080x1920(benchmark::State& state) {
-  DemoFrame demo;
-  BuildDrawList(demo.scene, demo.list);
-  for (auto _ : state) demo.backend->Draw(demo.list);
+void BM_HubFrame(benchmark::State& state) {
+  AppFrame app;
+  app.Frames(90);  // start-up done, caches warm
+  for (auto _ : state) app.Frame();
+  state.counters["items"] = static_cast<double>(app.list.items.size());
 }
-BENCHMARK(BM_DemoDrawSoftware1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DemoWholeFrameSoftware1080x1920(benchmark::State& state) {
-  DemoFrame demo;
-  for (auto _ : state) demo.Frame();
+void BM_TrueFalseRoundFrame(benchmark::State& state) {
+  AppFrame app;
+  app.Frames(90);
+  GameManager::Instance->SelectGame(*Resources::Load("TrueFalse"));
+  app.Frames(2);
+  app.Tap("//btnStartGameWithoutLevel");
+  app.Frames(150);  // countdown over, first equation shown
+  for (auto _ : state) app.Frame();
+  state.counters["items"] = static_cast<double>(app.list.items.size());
 }
-BENCHMARK(BM_DemoWholeFrameSoftware1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrueFalseRoundFrame)->Unit(benchmark::kMillisecond);
+
+// The headless binary from exec to exit after its first hub frame and a screenshot.
+void BM_ProcessStartupToHubShot(benchmark::State& state) {
+  std::string dir = "/tmp/zorvex-bench-startup";
+  std::string script = dir + "/s.zvs";
+  std::filesystem::create_directories(dir);
+  FILE* f = std::fopen(script.c_str(), "w");
+  std::fprintf(f, "frames 2\nshot %s/hub.png\n", dir.c_str());
+  std::fclose(f);
+  for (auto _ : state) {
+    std::vector<std::string> args = {ZORVEX_BINARY, "--headless", "--data-dir", dir + "/data", "--script", script};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+      state.SkipWithError("cannot start zorvex");
+      break;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+}
+BENCHMARK(BM_ProcessStartupToHubShot)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace zv

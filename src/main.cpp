@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "demo/demo_scene.h"
+#include "app/app_builder.h"
 #include "frontend/command_line.h"
 #include "frontend/front_end.h"
+#include "games/register_games.h"
+#include "platform/services/paths.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -23,5 +25,8 @@ int main(int argc, char** argv) {
     std::printf("zorvex %s\n", ZORVEX_VERSION);
     return 0;
   }
-  return zv::RunFrontEnd(options, zv::demo::BuildDemoScene);
+  zv::RegisterGames();
+  zv::AppConfig config;
+  config.assetDir = zv::Paths(zv::PathInputs::FromEnvironment(options.dataDir)).AssetDir();
+  return zv::RunFrontEnd(options, [&config](zv::Scene& scene) { zv::BuildApp(scene, config); });
 }

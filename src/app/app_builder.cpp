@@ -1,0 +1,86 @@
+#include "app/app_builder.h"
+
+#include "app/analytics_initializers.h"
+#include "app/game_manager.h"
+#include "app/how_to_play_panels.h"
+#include "app/initialization.h"
+#include "app/screens/hub_screen.h"
+#include "app/screens/loading_splash.h"
+#include "app/screens/message_panel.h"
+#include "app/screens/rate_panel.h"
+#include "app/screens/round_screens.h"
+#include "app/screens/settings_screen.h"
+#include "app/sound_manager.h"
+#include "app/theme.h"
+#include "localization/languages.h"
+#include "localization/localization_manager.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+
+namespace zv {
+
+namespace {
+
+// A full-screen UI container under `parent`.
+GameObject* CreateLayer(Scene& scene, const char* name, GameObject* parent) {
+  GameObject* layer = scene.CreateObject(name, parent);
+  layer->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, scene.GetViewport().designSize);
+  return layer;
+}
+
+// Objects that switch on in the start-up steps are created hidden.
+GameObject* CreateHidden(Scene& scene, const char* name) {
+  GameObject* object = scene.CreateObject(name);
+  object->SetActive(false);
+  return object;
+}
+
+}  // namespace
+
+void BuildApp(Scene& scene, const AppConfig& config) {
+  GameObject* camera = scene.CreateObject("maincamera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<Camera>()->backgroundColor = theme::kBackground;
+
+  // Holders the hub uses the moment it is created.
+  scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
+  std::vector<TextAsset> languages = LoadLanguageTexts(config.assetDir / "lang");
+  auto* localization = scene.CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+  if (static_cast<size_t>(kSourceLanguageIndex) < languages.size())
+    localization->OriginalFile = languages[kSourceLanguageIndex];
+
+  // Draw order: the hub and the open game, then the how-to-play panels, then the modal overlays.
+  GameObject* canvas = CreateCanvas(scene, "Canvas", 0);
+  GameObject* howToCanvas = CreateCanvas(scene, "HowToPlayCanvas", 10);
+  GameObject* overlayCanvas = CreateCanvas(scene, "OverlayCanvas", 20);
+
+  BuildStartupSplash(canvas);
+  BuildHowToPlayPanels(howToCanvas);
+
+  GameObject* mainmenu = CreateLayer(scene, "mainmenu", canvas);
+  mainmenu->SetActive(false);  // GameManager is "created" when the start-up sequence shows it
+  auto* gm = mainmenu->AddComponent<GameManager>();
+  gm->maincamera = camera;
+  gm->LanguageTexts = std::move(languages);
+  BuildHubScreen(mainmenu, *gm);
+  gm->gameHolder = CreateLayer(scene, "GameHolder", mainmenu);
+  BuildRoundScreens(mainmenu, *gm);
+  BuildSettingsScreens(overlayCanvas, *gm);
+  BuildRatePanel(overlayCanvas, *gm);
+  BuildMessagePanel(overlayCanvas, *gm);
+  BuildLoadingCover(overlayCanvas, *gm);
+
+  GameObject* remote = CreateHidden(scene, "remote");
+  GameObject* firstAnalytics = CreateHidden(scene, "FirstAnalytics");
+  firstAnalytics->AddComponent<FirstAnalyticsInitializer>();
+  GameObject* secondAnalytics = CreateHidden(scene, "SecondAnalytics");
+  secondAnalytics->AddComponent<SecondAnalyticsInitializer>();
+
+  auto* init = scene.CreateObject("Initialization")->AddComponent<Initialization>();
+  init->mainmenu = mainmenu;
+  init->remote = remote;
+  init->firstAnalytics = firstAnalytics;
+  init->secondAnalytics = secondAnalytics;
+}
+
+}  // namespace zv
