@@ -1,8 +1,9 @@
-// ChangeText: keeps a static label in the chosen language. In Awake it remembers the label's text
-// (Text, or TextMesh when isTextMesh) as orgText, in the source language; on its first activation
-// and on every ChangeLanguage() it sets the label to the translation of orgText
-// (LocalizationManager, unchanged when orgText is not a source entry or there is no manager).
-// Main thread only.
+// ChangeText: keeps a static label in the chosen language. In Awake (or at the first
+// ChangeLanguage() when that comes earlier, as for hidden labels) it remembers the label's text
+// (Text, or TextMesh when isTextMesh) as orgText, in the source language, unless orgText was set
+// already; on its first activation and on every ChangeLanguage() it sets the label to the
+// translation of orgText (LocalizationManager::LabelTranslation; the label is left as it is when
+// orgText is not a source entry or there is no manager). Main thread only.
 #pragma once
 
 #include <string>
@@ -23,6 +24,11 @@ class ChangeText : public Component {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  void CaptureOrgText();
+  void SetLabelText(std::string text);
+  bool captured_ = false;
 };
 
 // A screen label that translates itself: CreateText plus a ChangeText. Every static label of the

@@ -4,13 +4,15 @@
 //
 // Word lists: one entry per line, split at '\n' only (a '\r' stays part of its entry, empty lines
 // are empty entries, spaces are kept). Lookup compares with the source entries in increasing
-// order, ordinal and ignoring case, and keeps scanning after a match, comparing later entries
-// with the replaced text, so with repeated entries the last match decides. Translations are
-// shaped for display (RtlShaper::Shape) when the settings store's "cLanguage" is 0 or 4. A
-// target list shorter than the source leaves texts whose entry is missing unchanged.
-// Main thread only.
+// order, ordinal and ignoring case (simple case folding of Latin, Greek and Cyrillic letters,
+// localization/case_fold.h), and keeps scanning after a match, comparing later entries with the
+// replaced text, so with repeated entries the last match decides (while the replacement still
+// matches the repeat). Translations are shaped for display (RtlShaper::Shape) when the settings
+// store's "cLanguage" is 0 or 4 (the scene's services; no shaping without them). A target list
+// shorter than the source leaves texts whose entry is missing unchanged. Main thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,20 @@ class LocalizationManager : public Component {
   void UpdateLanguage();
   // The translation of `text`, or `text` itself when it is not a source entry.
   std::string ChangeDynamicText(const std::string& text) const;
-  // The same scan starting from `text` (used by ChangeText with its orgText).
+  // The same scan starting from `text`.
   std::string Translate(const std::string& text) const { return ChangeDynamicText(text); }
+  // The label rule of ChangeText: every source entry is compared with `text` itself (not with a
+  // replacement) and the last match that has a translation gives the (shaped) result; nullopt
+  // when there is none.
+  std::optional<std::string> LabelTranslation(const std::string& text) const;
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  std::string ForDisplay(const std::string& entry) const;
+  bool ShapesForDisplay() const;
 };
 
 // Splits a word list at every '\n' (nothing else), keeping empty pieces.

@@ -1,0 +1,39 @@
+// The illustrations of the 24 how-to-play panels, one function per training game: each adds its
+// props to the stage and records their motion (how_to_play_content.cpp lists them per game).
+#pragma once
+
+namespace zv::howto {
+
+class TutorialStage;
+
+// Memory games.
+void IllustrateCoffeeMaker(TutorialStage& stage);
+void IllustrateMemoryPath(TutorialStage& stage);
+void IllustrateRemindMatrix(TutorialStage& stage);
+void IllustrateRecallTheBall(TutorialStage& stage);
+void IllustrateShapeJudgement(TutorialStage& stage);
+void IllustrateQuickThinking(TutorialStage& stage);
+// Speed games.
+void IllustrateNumberSequence(TutorialStage& stage);
+void IllustratePackUp(TutorialStage& stage);
+void IllustrateMatchUp(TutorialStage& stage);
+void IllustrateSpatialMatchUp(TutorialStage& stage);
+void IllustrateDodirFood(TutorialStage& stage);
+// Focus games.
+void IllustrateRationalCar(TutorialStage& stage);
+void IllustrateTwistHoles(TutorialStage& stage);
+void IllustratePlaneDirection(TutorialStage& stage);
+void IllustrateLaserBalls(TutorialStage& stage);
+void IllustrateColorHarmony(TutorialStage& stage);
+void IllustrateIdenticalCards(TutorialStage& stage);
+// Maths games.
+void IllustrateBilling(TutorialStage& stage);
+void IllustrateDodirTwist(TutorialStage& stage);
+void IllustrateMCQ(TutorialStage& stage);
+void IllustrateTrueFalse(TutorialStage& stage);
+void IllustrateInsectSmasher(TutorialStage& stage);
+void IllustrateSpaceShapes(TutorialStage& stage);
+// The one-stroke drawing game.
+void IllustrateDrawOneLine(TutorialStage& stage);
+
+}  // namespace zv::howto

@@ -1,0 +1,87 @@
+#include "app/screens/hub/game_card.h"
+
+#include <string>
+
+#include "app/game_manager.h"
+#include "app/screens/settings/settings_widgets.h"
+#include "app/sound_manager.h"
+#include "app/theme.h"
+#include "app/ui_texts.h"
+#include "localization/change_text.h"
+#include "platform/core/resources.h"
+#include "platform/ui/ui_factory.h"
+
+namespace zv::hub_ui {
+
+namespace {
+
+constexpr float kTileHeight = 190;
+constexpr float kInset = 22;
+
+// Shows its object while `resource` is not registered (checked each time the card shows).
+class ComingSoonBadge : public Component {
+ public:
+  std::string resource;
+  Ref<GameObject> badge;
+
+ protected:
+  void OnEnable() override {
+    if (GameObject* b = badge.Get()) b->SetActive(!Resources::Has(resource));
+  }
+};
+
+void BuildSoonBadge(GameObject* card, GameObject* tile, const HubGame& game) {
+  Image* badge = settings_ui::CreateDecor(tile, "Soon", Visual::MakeShape(ShapeKind::RoundedRect, theme::kInk.WithAlpha(0.55f), 24),
+                                          {1, 1}, {-14, -14}, {124, 48});
+  Text* label = CreateLabel(&badge->Object(), "Text", "Soon", 26, Color::White(), {0.5f, 0.5f}, {0, 0}, {116, 44});
+  label->bold = true;
+  label->bestFit = true;
+  label->minFontSize = 16;
+  auto* watcher = card->AddComponent<ComingSoonBadge>();
+  watcher->resource = game.resource;
+  watcher->badge = &badge->Object();
+}
+
+}  // namespace
+
+void OpenHubGame(GameManager& gm, const HubGame& game) {
+  if (!Resources::Has(game.resource)) {
+    PlayClickSound();
+    gm.ShowMessage(texts::kComingSoon);
+    return;
+  }
+  if (game.currentGame != 0)
+    gm.SelectGame(*Resources::Load(game.resource));
+  else
+    gm.SelectGameFromResource(game.resource);
+}
+
+Button* BuildGameCard(GameObject* grid, GameManager& gm, const HubGame& game, Color accent) {
+  Image* cardImage = theme::CreateCard(grid, game.key, {0, 1}, {0, 0}, kCardSize, 44);
+  cardImage->raycastTarget = true;
+  GameObject* card = &cardImage->Object();
+  auto* button = card->AddComponent<Button>();
+  button->pressedScale = 0.96f;
+  button->colors.pressed = Color::Hex(0xE8ECF6);
+
+  Image* tile = settings_ui::CreateDecor(card, "Tile", Visual::MakeShape(ShapeKind::RoundedRect, accent.WithAlpha(0.14f), 32),
+                                         {0.5f, 1}, {0, -kInset}, {kCardSize.x - 2 * kInset, kTileHeight});
+  settings_ui::CreateDecor(&tile->Object(), "Art", Visual::MakeEmoji(game.emoji), {0.5f, 0.5f}, {0, 0}, {124, 124});
+  BuildSoonBadge(card, &tile->Object(), game);
+
+  Text* title = CreateLabel(card, "Title", game.title, 38, theme::kInk, {0.5f, 0}, {0, 50},
+                            {kCardSize.x - 2 * kInset - 8, 76});
+  title->bold = true;
+  title->bestFit = true;
+  title->minFontSize = 24;
+  title->wrap = false;
+  settings_ui::CreateDecor(card, "Accent", Visual::MakeShape(ShapeKind::RoundedRect, accent, 5), {0.5f, 0}, {0, 28},
+                           {72, 10});
+
+  button->AddListener([hub = Ref<GameManager>(&gm), game = &game] {
+    if (GameManager* target = hub.Get()) OpenHubGame(*target, *game);
+  });
+  return button;
+}
+
+}  // namespace zv::hub_ui

@@ -1,0 +1,148 @@
+#include "app/screens/round_screens.h"
+
+#include "app/game_manager.h"
+#include "app/theme.h"
+#include "hub/pop_in.h"
+#include "localization/change_text.h"
+#include "platform/ui/ui_factory.h"
+
+namespace zv {
+
+namespace {
+
+constexpr float kTopBarHeight = 230;
+constexpr float kTopBarMargin = 36;
+
+// Button listener calling a GameManager operation, through a weak reference.
+template <void (GameManager::*Op)()>
+void Bind(Button* button, GameManager& gm) {
+  button->AddListener([hub = Ref<GameManager>(&gm)] {
+    if (GameManager* g = hub.Get()) (g->*Op)();
+  });
+}
+
+GameObject* CreateLayer(GameObject* parent, const char* name) {
+  GameObject* layer = parent->GetScene().CreateObject(name, parent);
+  layer->AddComponent<RectTransform>()->Stretch();
+  return layer;
+}
+
+// Top bar: pause on the left, the score in the middle, how-to-play on the right, the clock bar
+// along the bottom edge.
+void BuildTopBar(GameObject* panel, GameManager& gm) {
+  Image* bar = theme::CreateCard(panel, "TopBar", {0.5f, 1}, {0, -kTopBarMargin},
+                                 {1080 - 2 * kTopBarMargin, kTopBarHeight}, 44);
+  GameObject* top = &bar->Object();
+
+  Bind<&GameManager::btnPause>(
+      theme::CreateIconButton(top, "btnPause", theme::kIconPause, {0, 1}, {34, -26}, 116, theme::kBackground),
+      gm);
+  Bind<&GameManager::btnHowToPlay>(
+      theme::CreateIconButton(top, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-34, -26}, 116,
+                              theme::kBackground),
+      gm);
+
+  CreateText(top, "ScoreIcon", theme::kIconStar, 50, theme::kGold, {0.5f, 1}, {-120, -84}, {80, 80});
+  Text* score = CreateText(top, "txtScore", "0", 76, theme::kInk, {0.5f, 1}, {30, -84}, {260, 100});
+  score->bold = true;
+  score->alignment = TextAlign::MiddleLeft;
+  gm.txtScore = score;
+
+  CreateText(top, "ClockIcon", theme::kIconClock, 40, theme::kInkSoft, {0, 0}, {56, 48}, {60, 60});
+  Image* track = CreateImage(top, "TimerTrack", Visual::MakeShape(ShapeKind::RoundedRect, theme::kLine, 14),
+                             {0, 0}, {104, 34}, {1008 - 2 * kTopBarMargin - 104 - 40, 28});
+  Image* fill = CreateImage(&track->Object(), "TimerFiller",
+                            Visual::MakeShape(ShapeKind::RoundedRect, theme::kPrimary, 14));
+  fill->Object().Rect()->Stretch();
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillOrigin = 0;
+  fill->SetFillAmount(1);
+  fill->raycastTarget = false;
+  track->raycastTarget = false;
+  gm.TimerFiller = fill;
+  gm.FadeImages.push_back(fill);
+}
+
+void BuildHud(GameObject* parent, GameManager& gm) {
+  GameObject* panel = CreateLayer(parent, "GameplayPanel");
+  BuildTopBar(panel, gm);
+  panel->SetActive(false);
+  gm.GameplayPanel = panel;
+}
+
+void BuildLevelCaption(GameObject* parent, GameManager& gm) {
+  Image* holder = CreateImage(parent, "LevelNumberHolder",
+                              Visual::MakeShape(ShapeKind::RoundedRect, theme::kInk.WithAlpha(0.78f), 40), {0.5f, 1},
+                              {0, -(kTopBarMargin + kTopBarHeight + 28)}, {340, 80});
+  holder->raycastTarget = false;
+  Text* caption = CreateText(&holder->Object(), "txtLevelNumber", "", theme::kSmallSize, Color::White());
+  caption->Object().Rect()->Stretch();
+  caption->bold = true;
+  gm.txtLevelNumber = caption;
+  holder->Object().SetActive(false);
+  gm.LevelNumberHolder = &holder->Object();
+}
+
+GameObject* BuildDigit(GameObject* cover, const char* name, const char* digit) {
+  Image* disc = CreateImage(cover, name, Visual::MakeShape(ShapeKind::Circle, theme::kSurface), {0.5f, 0.5f},
+                            {0, 80}, {380, 380});
+  disc->shadow.enabled = true;
+  disc->shadow.spread = 18;
+  disc->raycastTarget = false;
+  Text* text = CreateText(&disc->Object(), "Digit", digit, 230, theme::kPrimary);
+  text->Object().Rect()->Stretch();
+  text->bold = true;
+  disc->Object().SetActive(false);
+  return &disc->Object();
+}
+
+void BuildCountdown(GameObject* parent, GameManager& gm) {
+  Image* cover = CreatePanel(parent, "StartTimerPanel", theme::kScrim);
+  cover->raycastTarget = true;  // no taps reach the game during the countdown
+  GameObject* root = &cover->Object();
+  CreateLabel(root, "GetReady", "Get ready!", theme::kHeadingSize, Color::White(), {0.5f, 0.5f}, {0, -260},
+              {900, 100})
+      ->bold = true;
+  gm.Timer3 = BuildDigit(root, "Timer3", "3");
+  gm.Timer2 = BuildDigit(root, "Timer2", "2");
+  gm.Timer1 = BuildDigit(root, "Timer1", "1");
+  root->SetActive(false);
+  gm.StartTimerPanel = root;
+}
+
+Button* PauseRow(GameObject* card, const char* name, const char* label, float y, Color color) {
+  return theme::CreatePillButton(card, name, label, {0.5f, 1}, {0, y}, {620, 130}, color);
+}
+
+void BuildPausePanel(GameObject* parent, GameManager& gm) {
+  GameObject* root = nullptr;
+  Image* card = theme::CreateModal(parent, "PausePanel", {780, 1060}, &root);
+  GameObject* c = &card->Object();
+  AddPopIn(c, 0.85f, 0.25f, /*unscaled=*/true);  // time stands still while it shows
+
+  Image* badge = CreateImage(c, "PauseBadge", Visual::MakeShape(ShapeKind::Circle, theme::kBackground),
+                             {0.5f, 1}, {0, -60}, {170, 170});
+  badge->raycastTarget = false;
+  CreateText(&badge->Object(), "Icon", theme::kIconPause, 70, theme::kPrimary)->Object().Rect()->Stretch();
+  CreateLabel(c, "Title", "Paused", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -260}, {700, 100})->bold = true;
+
+  Bind<&GameManager::btnPause>(PauseRow(c, "btnPause", "Resume", -400, theme::kPrimary), gm);
+  Bind<&GameManager::btnRestart>(PauseRow(c, "btnRestart", "Restart", -560, theme::kGood), gm);
+  Bind<&GameManager::btnHowToPlay>(PauseRow(c, "btnHowToPlay", "How to play", -720, theme::kInkSoft), gm);
+  Bind<&GameManager::btnExitGame>(PauseRow(c, "btnExitGame", "Exit", -880, theme::kBad), gm);
+
+  root->SetActive(false);
+  gm.PausePanel = root;
+}
+
+}  // namespace
+
+void BuildRoundScreens(GameObject* parent, GameManager& gm) {
+  // The countdown dims the game but not the top bar, so the round can be paused during it.
+  BuildCountdown(parent, gm);
+  BuildHud(parent, gm);
+  BuildLevelCaption(parent, gm);
+  BuildPausePanel(parent, gm);
+}
+
+}  // namespace zv

@@ -1,0 +1,275 @@
+#include "hub/level_selection_screen.h"
+
+#include <algorithm>
+
+#include "app/game_manager.h"
+#include "app/theme.h"
+#include "hub/level_selection.h"
+#include "hub/pop_in.h"
+#include "localization/change_text.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_factory.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kLevelColumns = 5;
+constexpr float kLevelButtonSize = 160;
+constexpr float kLevelGap = 26;
+
+// Button listener calling a LevelSelection operation through a weak reference.
+template <void (LevelSelection::*Op)()>
+void Bind(Button* button, LevelSelection& selection) {
+  button->AddListener([sel = Ref<LevelSelection>(&selection)] {
+    if (LevelSelection* s = sel.Get()) (s->*Op)();
+  });
+}
+
+Text* Bold(Text* text) {
+  text->bold = true;
+  return text;
+}
+
+// Back (top left) and how-to-play (top right) round buttons of a start screen.
+void BuildHeader(GameObject* screen, LevelSelection& selection) {
+  Bind<&LevelSelection::btnBackToMainMenu>(
+      theme::CreateIconButton(screen, "btnBackToMainMenu", theme::kIconBack, {0, 1}, {40, -56}, 120), selection);
+  Bind<&LevelSelection::btnHowToPlay>(
+      theme::CreateIconButton(screen, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-40, -56}, 120), selection);
+}
+
+// The game's emoji on a disc in its category colour, with the title below.
+void BuildHero(GameObject* screen, const TrainingGameLook& look, float top, float disc) {
+  Image* circle = CreateImage(screen, "Hero", Visual::MakeShape(ShapeKind::Circle, theme::CategoryColor(look.category)),
+                              {0.5f, 1}, {0, -top}, {disc, disc});
+  circle->shadow.enabled = true;
+  circle->shadow.spread = 16;
+  circle->raycastTarget = false;
+  AddPopIn(&circle->Object(), 0.7f, 0.45f);
+  Image* art = CreateImage(&circle->Object(), "Emoji", Visual::MakeEmoji(look.emoji), {0.5f, 0.5f}, {0, 0},
+                           {disc * 0.6f, disc * 0.6f});
+  art->raycastTarget = false;
+  Bold(CreateLabel(screen, "Title", look.title, theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -(top + disc + 40)},
+                   {980, 110}));
+}
+
+// A column of a best card: icon, caption, value.
+Text* BestColumn(GameObject* card, const char* name, const char* valueName, const char* icon, Color iconColor,
+                 const std::string& caption, float x) {
+  GameObject* column = card->GetScene().CreateObject(name, card);
+  AddRect(column, {0.5f, 0.5f}, {x, 0}, {420, 260});
+  CreateText(column, "Icon", icon, 54, iconColor, {0.5f, 1}, {0, -26}, {100, 70});
+  CreateLabel(column, "Caption", caption, theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {0, -100}, {420, 60});
+  return Bold(CreateText(column, valueName, "0", theme::kHeadingSize + 10, theme::kInk, {0.5f, 0}, {0, 26}, {420, 90}));
+}
+
+struct BestTexts {
+  Text* score;
+  Text* stat;
+};
+
+// Best score and best statistic side by side (texts named scoreName / statName); `inset` draws
+// them flat inside another card.
+BestTexts BuildBestCard(GameObject* parent, const char* name, const char* scoreName, const char* statName,
+                        const TrainingGameLook& look, Vec2 anchor, Vec2 pos, bool inset = false) {
+  Image* card = theme::CreateCard(parent, name, anchor, pos, {920, 280});
+  card->raycastTarget = false;
+  if (inset) {
+    card->shadow.enabled = false;
+    card->color = theme::kBackground;
+  }
+  GameObject* c = &card->Object();
+  Image* divider = CreateImage(c, "Divider", Visual::MakeShape(ShapeKind::Rect, theme::kLine), {0.5f, 0.5f}, {0, 0},
+                               {3, 190});
+  divider->raycastTarget = false;
+  Text* score = BestColumn(c, "BestScore", scoreName, theme::kIconTrophy, theme::kGold, "Best score", -230);
+  Text* stat = BestColumn(c, "BestStat", statName, theme::kIconBullseye, theme::CategoryColor(look.category),
+                          look.statLabel, 230);
+  return {score, stat};
+}
+
+GameObject* BuildLevelButton(GameObject* content, LevelSelection& selection, const TrainingGameLook& look, int index) {
+  const int row = index / kLevelColumns;
+  const int column = index % kLevelColumns;
+  const float width = kLevelColumns * kLevelButtonSize + (kLevelColumns - 1) * kLevelGap;
+  const float x = -width * 0.5f + column * (kLevelButtonSize + kLevelGap) + kLevelButtonSize * 0.5f;
+  const float y = -(row * (kLevelButtonSize + kLevelGap) + kLevelButtonSize * 0.5f + 14);
+
+  ButtonStyle style;
+  style.background = theme::kSurface;
+  style.textColor = theme::kInk;
+  style.fontSize = theme::kHeadingSize;
+  style.cornerRadius = 36;
+  Button* button = CreateButton(content, "Level" + std::to_string(index + 1), std::to_string(index + 1),
+                                {0.5f, 1}, {x, y}, {kLevelButtonSize, kLevelButtonSize}, style);
+  GameObject* b = &button->Object();
+  b->Rect()->SetPivot({0.5f, 0.5f});
+  b->Rect()->SetAnchoredPosition({x, y});
+  if (GameObject* number = b->FindChild("Text")) {
+    number->SetName("LevelNumber");
+    number->GetComponent<Text>()->bold = true;
+  }
+  CreateText(b, "Locked", theme::kIconLock, 62, theme::kInkSoft)->Object().Rect()->Stretch();
+  // The selected level's face turns to the category colour (drawn under the number).
+  Image* selected =
+      CreateImage(b, "Selected", Visual::MakeShape(ShapeKind::RoundedRect, theme::CategoryColor(look.category), 36));
+  selected->Object().Rect()->Stretch();
+  selected->raycastTarget = false;
+  selected->Object().SetAsFirstSibling();
+  selected->Object().SetActive(false);
+
+  button->AddListener([sel = Ref<LevelSelection>(&selection), index] {
+    if (LevelSelection* s = sel.Get()) s->SelectLevel(index);
+  });
+  return b;
+}
+
+GameObject* BuildScreenWithoutLevels(GameObject* root, LevelSelection& selection, const TrainingGameLook& look) {
+  Image* panel = CreatePanel(root, "LevelSelectionWithoutLevels", theme::kBackground);
+  GameObject* screen = &panel->Object();
+  BuildHeader(screen, selection);
+  BuildHero(screen, look, 190, 400);
+  BestTexts best = BuildBestCard(screen, "BestCard", "BestScoreStartScreenText", "BestStatStartScreenText", look,
+                                 {0.5f, 0.5f}, {0, -170});
+  selection.BestScoreStartScreenText = best.score;
+  selection.BestStatStartScreenText = best.stat;
+  Button* start = theme::CreatePillButton(screen, "btnStartGameWithoutLevel", "Start", {0.5f, 0}, {0, 240}, {640, 170},
+                                          theme::CategoryColor(look.category));
+  AddPopIn(&start->Object(), 0.8f, 0.4f);
+  Bind<&LevelSelection::btnStartGameWithoutLevel>(start, selection);
+  selection.LevelSelectionWithoutLevels = screen;
+  return screen;
+}
+
+GameObject* BuildScreenWithLevels(GameObject* root, LevelSelection& selection, const TrainingGameLook& look) {
+  Image* panel = CreatePanel(root, "LevelSelectionPanelwithLevels", theme::kBackground);
+  GameObject* screen = &panel->Object();
+  BuildHeader(screen, selection);
+  BuildHero(screen, look, 90, 240);
+
+  CreateLabel(screen, "ChooseLevel", "Choose a level", theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -500},
+              {700, 70});
+  Text* count = Bold(CreateText(screen, "LevelCountText", "", theme::kBodySize, theme::kInk, {0.5f, 1}, {0, -570},
+                                {400, 70}));
+  selection.LevelCountText = count;
+
+  const int levels = static_cast<int>(selection.levelTemplates.size());
+  const int rows = (levels + kLevelColumns - 1) / kLevelColumns;
+  ScrollRect* scroll = CreateScrollView(screen, "LevelList", {0.5f, 1}, {0, -650}, {1000, 880});
+  GameObject* content = scroll->content.Get();
+  content->Rect()->SetSizeDelta({0, std::max(880.0f, rows * (kLevelButtonSize + kLevelGap) + 40)});
+  selection.LevelButtons.clear();
+  for (int i = 0; i < levels; ++i) selection.LevelButtons.push_back(BuildLevelButton(content, selection, look, i));
+
+  Button* start = theme::CreatePillButton(screen, "btnStartLevel", "Play", {0.5f, 0}, {0, 200}, {640, 170},
+                                          theme::CategoryColor(look.category));
+  Bind<&LevelSelection::btnStartLevel>(start, selection);
+  selection.LevelSelectionPanelwithLevels = screen;
+  return screen;
+}
+
+// One bar of the results: caption and percentage above a non-interactive 0..100 slider.
+struct BarSpec {
+  const char* row;
+  const char* caption;
+  const char* slider;
+  const char* value;
+  Color color;
+  float y;
+};
+
+void BuildBar(GameObject* card, const BarSpec& spec, Ref<Slider>& bar, Ref<Text>& value) {
+  GameObject* row = card->GetScene().CreateObject(spec.row, card);
+  AddRect(row, {0.5f, 1}, {0, spec.y}, {840, 130});
+  CreateLabel(row, "Caption", spec.caption, theme::kBodySize, theme::kInk, {0, 1}, {0, 0}, {560, 64})->alignment =
+      TextAlign::MiddleLeft;
+  Text* percent = Bold(CreateText(row, spec.value, "0%", theme::kBodySize, spec.color, {1, 1}, {0, 0}, {240, 64}));
+  percent->alignment = TextAlign::MiddleRight;
+  SliderStyle style;
+  style.fill = spec.color;
+  style.withHandle = false;
+  style.interactable = false;
+  Slider* slider = CreateSlider(row, spec.slider, {0.5f, 0}, {0, 10}, {840, 34}, 0, 100, 0, style);
+  slider->interactable = false;
+  bar = slider;
+  value = percent;
+}
+
+}  // namespace
+
+GameObject* BuildStartScreen(GameObject* root, LevelSelection& selection, const TrainingGameLook& look) {
+  return selection.hasLevels ? BuildScreenWithLevels(root, selection, look)
+                             : BuildScreenWithoutLevels(root, selection, look);
+}
+
+GameObject* BuildResultsScreen(GameObject* root, LevelSelection& selection, const TrainingGameLook& look) {
+  Image* panel = CreatePanel(root, "LevelFinishPanel", theme::kBackground);
+  GameObject* screen = &panel->Object();
+  const Color accent = theme::CategoryColor(look.category);
+
+  // First layer: the points obtained, shown when the round scored.
+  Image* banner = CreateImage(screen, "PrelevelFinishScreen", Visual::MakeShape(ShapeKind::RoundedRect, accent, 48),
+                              {0.5f, 1}, {0, -70}, {960, 250});
+  banner->shadow.enabled = true;
+  banner->shadow.spread = 14;
+  banner->raycastTarget = false;
+  AddPopIn(&banner->Object(), 0.6f, 0.45f);
+  CreateImage(&banner->Object(), "Emoji", Visual::MakeEmoji("🎉"), {0, 0.5f}, {50, 0}, {150, 150})->raycastTarget =
+      false;
+  Text* pre = Bold(CreateText(&banner->Object(), "PrelevelFinishScoreText", "", theme::kHeadingSize, Color::White(),
+                              {1, 0.5f}, {-40, 0}, {720, 200}));
+  selection.PrelevelFinishScoreText = pre;
+  selection.PrelevelFinishScreen = &banner->Object();
+
+  // Score and bests.
+  Image* scoreCard = theme::CreateCard(screen, "ScoreCard", {0.5f, 1}, {0, -360}, {960, 470});
+  scoreCard->raycastTarget = false;
+  GameObject* sc = &scoreCard->Object();
+  Text* title = CreateLabel(sc, "Title", look.title, theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -30}, {900, 64});
+  title->bold = true;
+  selection.FinishScoreText =
+      Bold(CreateText(sc, "FinishScoreText", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -100}, {900, 100}));
+  BestTexts best = BuildBestCard(sc, "Bests", "FinishBestScoreText", "FinishBestStatText", look, {0.5f, 0}, {0, 20},
+                                 /*inset=*/true);
+  selection.FinishBestScoreText = best.score;
+  selection.FinishBestStatText = best.stat;
+
+  // The three bars.
+  Image* bars = theme::CreateCard(screen, "BarsCard", {0.5f, 1}, {0, -870}, {960, 520});
+  bars->raycastTarget = false;
+  GameObject* bc = &bars->Object();
+  BuildBar(bc, {"AccuracyRow", "Accuracy", "AccuracySlider", "AccurateTextValue", theme::kGood, -40},
+           selection.AccuracySlider, selection.AccurateTextValue);
+  BuildBar(bc, {"InaccuracyRow", "Inaccuracy", "InaccuracySlider", "InaccurateTextValue", theme::kBad, -195},
+           selection.InaccuracySlider, selection.InaccurateTextValue);
+  BuildBar(bc, {"OverviewRow", "Overview", "OverviewSlider", "OverviewTextValue", theme::kPrimary, -350},
+           selection.OverviewSlider, selection.OverviewTextValue);
+
+  // Buttons: next level or play again (one of the two shows), and back to the hub.
+  GameObject* nextRow = screen->GetScene().CreateObject("LevelFinishBottonButton", screen);
+  AddRect(nextRow, {0.5f, 0}, {0, 330}, {640, 160});
+  Bind<&LevelSelection::btnNext>(
+      theme::CreatePillButton(nextRow, "btnNext", "Next level", {0.5f, 0.5f}, {0, 0}, {640, 160}, accent), selection);
+  selection.LevelFinishBottonButton = nextRow;
+
+  GameObject* againRow = screen->GetScene().CreateObject("LevelFinishPlayAgainButton", screen);
+  AddRect(againRow, {0.5f, 0}, {0, 330}, {640, 160});
+  Button* again = theme::CreatePillButton(againRow, "btnRestart", "Play again", {0.5f, 0.5f}, {0, 0}, {640, 160}, accent);
+  again->AddListener([] {
+    if (GameManager* hub = GameManager::Instance.Get()) hub->btnRestart();
+  });
+  againRow->SetActive(false);
+  selection.LevelFinishPlayAgainButton = againRow;
+
+  Bind<&LevelSelection::btnBackFromLevelFinish>(
+      theme::CreatePillButton(screen, "btnBackFromLevelFinish", "Back", {0.5f, 0}, {0, 150}, {640, 140},
+                              theme::kInkSoft),
+      selection);
+
+  screen->SetActive(false);
+  selection.LevelFinishPanel = screen;
+  return screen;
+}
+
+}  // namespace zv

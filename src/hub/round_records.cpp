@@ -1,0 +1,32 @@
+#include "hub/round_records.h"
+
+#include "app/current_game.h"
+#include "platform/services/settings_store.h"
+
+namespace zv {
+
+RoundKeys RoundKeys::Prefixed(int gameName) {
+  const std::string name = CurrentGameName(gameName);
+  return {"BestScore_" + name, "BestStat_" + name};
+}
+
+RoundKeys RoundKeys::Suffixed(int gameName) {
+  const std::string name = CurrentGameName(gameName);
+  return {name + "_BestScore", name + "_BestStat"};
+}
+
+bool UpdateBestScore(ISettingsStore& store, const RoundKeys& keys, int score) {
+  if (store.GetInt(keys.bestScore) >= score) return false;
+  store.SetInt(keys.bestScore, score);
+  return true;
+}
+
+bool UpdateBestStat(ISettingsStore& store, const RoundKeys& keys, int stat, StatOrder order) {
+  const int best = store.GetInt(keys.bestStat);
+  const bool better = order == StatOrder::HigherIsBetter ? best < stat : stat < best;
+  if (!better) return false;
+  store.SetInt(keys.bestStat, stat);
+  return true;
+}
+
+}  // namespace zv

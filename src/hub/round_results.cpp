@@ -1,0 +1,80 @@
+#include "hub/round_results.h"
+
+#include <cmath>
+
+#include "app/game_manager.h"
+#include "app/sound_manager.h"
+#include "app/ui_texts.h"
+#include "hub/level_selection.h"
+#include "localization/localization_manager.h"
+#include "platform/services/settings_store.h"
+
+namespace zv {
+
+namespace {
+
+constexpr float kBarFloorBelow = 11;
+constexpr float kBarFloor = 10;
+
+void SetBar(const Ref<Slider>& bar, const Ref<Text>& label, float percent) {
+  if (bar) bar->SetValue(percent < kBarFloorBelow ? kBarFloor : percent);
+  if (label) label->SetText(PercentText(percent));
+}
+
+void SetText(const Ref<Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+float AccuracyPercent(int right, int total) {
+  if (total == 0) return 0;
+  return static_cast<float>(right) / static_cast<float>(total) * 100.0f;
+}
+
+std::string PercentText(float percent) { return std::to_string(std::lround(percent)) + "%"; }
+
+void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, const RoundKeys& keys,
+                      const ScoreData& data, const StatDisplay& stat) {
+  const float accuracy = data.accuracy;
+  const float inaccuracy = 100.0f - accuracy;
+  SetBar(selection.AccuracySlider, selection.AccurateTextValue, accuracy);
+  SetBar(selection.InaccuracySlider, selection.InaccurateTextValue, inaccuracy);
+  SetBar(selection.OverviewSlider, selection.OverviewTextValue, accuracy);
+
+  const std::string score = std::to_string(data.score);
+  SetText(selection.PrelevelFinishScoreText,
+          Localize(texts::kYouObtained) + " " + score + " " + Localize(texts::kPoints) + "!");
+  SetText(selection.FinishScoreText, Localize(texts::kScore) + ": " + score);
+
+  const std::string bestScore = std::to_string(store.GetInt(keys.bestScore));
+  const int storedStat = store.GetInt(keys.bestStat);
+  const std::string bestStat =
+      std::to_string(stat.noResultValue && storedStat == *stat.noResultValue ? 0 : storedStat);
+  SetText(selection.BestScoreStartScreenText, bestScore);
+  SetText(selection.FinishBestScoreText, bestScore);
+  SetText(selection.BestStatStartScreenText, bestStat);
+  SetText(selection.FinishBestStatText, bestStat);
+
+  SetShown(selection.PrelevelFinishScreen, data.score > 0);
+}
+
+void ShowRoundResults(LevelSelection* selection, GameObject* ownGameplayPanel) {
+  GameManager* hub = GameManager::Instance.Get();
+  if (ownGameplayPanel) ownGameplayPanel->SetActive(false);
+  if (hub) SetShown(hub->GameplayPanel, false);
+  if (selection) {
+    SetShown(selection->LevelFinishBottonButton, false);
+    SetShown(selection->LevelFinishPlayAgainButton, true);
+    SetShown(selection->LevelFinishPanel, true);
+  }
+  if (hub && selection) hub->LogEvent(ProgressionStatus::Complete, selection->GameNameText() + "_Completed");
+  PlayGameEndSound();
+  if (hub) hub->HeavyVibration();
+}
+
+}  // namespace zv

@@ -1,0 +1,71 @@
+#include "localization/localization_manager.h"
+
+#include "localization/case_fold.h"
+#include "localization/languages.h"
+#include "platform/core/scene.h"
+#include "platform/services/rtl_shaper.h"
+#include "platform/services/services.h"
+
+namespace zv {
+
+namespace {
+constexpr const char* kLanguageKey = "cLanguage";
+}  // namespace
+
+Ref<LocalizationManager> LocalizationManager::Instance;
+
+std::vector<std::string> SplitWordList(const std::string& text) {
+  std::vector<std::string> entries;
+  size_t start = 0;
+  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+    entries.emplace_back(text, start, lf - start);
+    start = lf + 1;
+  }
+  entries.emplace_back(text, start);
+  return entries;
+}
+
+void LocalizationManager::Awake() { Instance = this; }
+
+void LocalizationManager::OnDestroy() {
+  if (Instance.Get() == this) Instance = nullptr;
+}
+
+void LocalizationManager::UpdateLanguage() {
+  listOfWords = SplitWordList(OriginalFile.text);
+  listOfWordsLocalized = SplitWordList(TargetLanguage.text);
+}
+
+bool LocalizationManager::ShapesForDisplay() const {
+  if (!ObjectPtr() || !GetScene().HasServices()) return false;
+  const ISettingsStore* settings = GetScene().GetServices().settings;
+  return settings && IsRightToLeftLanguage(settings->GetInt(kLanguageKey));
+}
+
+std::string LocalizationManager::ForDisplay(const std::string& entry) const {
+  return ShapesForDisplay() ? RtlShaper::Shape(entry) : entry;
+}
+
+std::string LocalizationManager::ChangeDynamicText(const std::string& text) const {
+  std::string current = text;
+  for (size_t i = 0; i < listOfWords.size(); ++i) {
+    if (i < listOfWordsLocalized.size() && EqualsIgnoreCase(current, listOfWords[i]))
+      current = ForDisplay(listOfWordsLocalized[i]);
+  }
+  return current;
+}
+
+std::optional<std::string> LocalizationManager::LabelTranslation(const std::string& text) const {
+  const std::string* match = nullptr;
+  for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
+    if (EqualsIgnoreCase(text, listOfWords[i])) match = &listOfWordsLocalized[i];
+  if (!match) return std::nullopt;
+  return ForDisplay(*match);
+}
+
+std::string Localize(const std::string& text) {
+  const LocalizationManager* manager = LocalizationManager::Instance.Get();
+  return manager ? manager->ChangeDynamicText(text) : text;
+}
+
+}  // namespace zv

@@ -1,0 +1,248 @@
+// True or False: its equations, the judgement of answers, the answer lock, and whole rounds
+// (clock, results, restart, exit) driven by taps on a headless hub with seeded randomness.
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "games/training/truefalse/true_false_equation.h"
+#include "games/training/truefalse/true_false_game.h"
+#include "games/training/truefalse/true_false_manager.h"
+#include "hub/level_selection.h"
+#include "hub/round/round_hub_fixture.h"
+#include "platform/services/random.h"
+
+namespace zv {
+namespace {
+
+using TrueFalse::Equation;
+using TrueFalse::MakeEquation;
+using TrueFalse::Manager;
+using TrueFalse::Operator;
+
+TEST(TrueFalseEquation, BuildsTheShownTextAndTheTrueResult) {
+  struct Case {
+    Operator op;
+    int a, b;
+    std::optional<int> shift;
+    const char* text;
+    int result, proposal;
+  };
+  const Case cases[] = {
+      {Operator::Minus, 3, 7, {}, "7  -  3", 4, 4},   // larger operand first
+      {Operator::Minus, 9, 2, {}, "9  -  2", 7, 7},
+      {Operator::Minus, 5, 5, {}, "5  -  5", 0, 0},
+      {Operator::Plus, 4, 8, {}, "4  +  8", 12, 12},
+      {Operator::Times, 10, 10, 3, "10  *  10", 100, 103},
+      {Operator::Minus, 6, 6, -10, "6  -  6", 0, -10},  // the smallest proposal
+      {Operator::Plus, 2, 3, 0, "2  +  3", 5, 5},        // a shift of 0 stays true
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Equation eq = MakeEquation(c.op, c.a, c.b, c.shift);
+    EXPECT_EQ(eq.text, c.text);
+    EXPECT_EQ(eq.result, c.result);
+    EXPECT_EQ(eq.proposal, c.proposal);
+  }
+}
+
+TEST(TrueFalseEquation, DrawsOperandsAndShiftsInTheirRanges) {
+  Random random(2024);
+  std::set<std::string> operators;
+  int trueProposals = 0;
+  constexpr int kDraws = 3000;
+  for (int i = 0; i < kDraws; ++i) {
+    const Equation eq = TrueFalse::DrawEquation(random);
+    std::istringstream in(eq.text);
+    int a = 0, b = 0;
+    std::string op;
+    in >> a >> op >> b;
+    ASSERT_TRUE(a >= 1 && a <= 10 && b >= 1 && b <= 10) << eq.text;
+    operators.insert(op);
+    if (op == "-") {
+      ASSERT_GE(a, b) << eq.text;
+    }
+    ASSERT_EQ(eq.result, op == "-" ? a - b : op == "+" ? a + b : a * b) << eq.text;
+    ASSERT_TRUE(eq.proposal - eq.result >= -10 && eq.proposal - eq.result <= 9) << eq.text;
+    if (eq.proposal == eq.result) ++trueProposals;
+  }
+  EXPECT_EQ(operators, (std::set<std::string>{"-", "+", "*"}));
+  // Half unshifted plus the shifts of 0: about 52.5 %.
+  EXPECT_NEAR(trueProposals / double(kDraws), 0.525, 0.04);
+}
+
+struct TrueFalseHub : testing::RoundHub {
+  TrueFalseHub() {
+    Open(BuildTrueFalseGame);
+    game = Manager::Instance.Get();
+  }
+  // Taps start and runs the countdown and the first 0.3 s: the first equation is up.
+  void StartRound() {
+    ASSERT_TRUE(Tap("//btnStartGameWithoutLevel"));
+    Seconds(1.95f + 0.3f + 0.05f);
+    ASSERT_TRUE(game->canClick);
+  }
+  bool ShownIsTrue() const { return game->AnswerText->GetText() == game->answer; }
+  // Answers the shown equation rightly or wrongly and waits for the next one.
+  void Answer(bool right) {
+    ASSERT_TRUE(Tap(ShownIsTrue() == right ? "//btnYes" : "//btnNo"));
+    Seconds(0.35f);
+  }
+  Manager* game = nullptr;
+};
+
+TEST(TrueFalseRound, StartScreenShowsTheBestsAndTheRoundShowsThePlayArea) {
+  TrueFalseHub hub;
+  ASSERT_NE(hub.game, nullptr);
+  EXPECT_EQ(hub.hub->gameName, 21);
+  EXPECT_EQ(hub.game->txtEquation->GetText(), " ");
+  hub.Settings().SetInt("BestScore_TrueFalse", 400);
+  hub.Settings().SetInt("BestStat_TrueFalse", 8);
+  hub.game->UpdateScoreData();
+  EXPECT_EQ(hub.TextOf("//BestScoreStartScreenText"), "400");
+
+  hub.StartRound();
+  EXPECT_TRUE(hub.Logged(ProgressionStatus::Start, "TrueFalse_Started"));
+  EXPECT_FALSE(hub.Shown("//LevelSelectionWithoutLevels"));
+  EXPECT_TRUE(hub.game->GameplayPanel->ActiveSelf());
+  EXPECT_EQ(hub.game->TotalQuestions, 1);
+  EXPECT_NE(hub.TextOf("//txtEquation"), " ");
+}
+
+TEST(TrueFalseRound, AnswersAreJudgedByTheShownText) {
+  struct Case {
+    const char* answer;
+    const char* shown;
+    bool yes;
+    bool right;
+  };
+  const Case cases[] = {
+      {"4", "4", true, true}, {"4", "5", true, false}, {"4", "5", false, true}, {"4", "4", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + (c.yes ? " yes" : " no"));
+    TrueFalseHub hub;
+    hub.StartRound();
+    hub.game->answer = c.answer;
+    hub.game->AnswerText->SetText(c.shown);
+    ASSERT_TRUE(hub.Tap(c.yes ? "//btnYes" : "//btnNo"));
+    EXPECT_EQ(hub.game->Score, c.right ? 50 : 0);
+    EXPECT_EQ(hub.game->RightAnswers, c.right ? 1 : 0);
+    EXPECT_EQ(hub.TextOf("//txtScore"), c.right ? "50" : "0");
+    EXPECT_EQ(hub.Plays("Right"), c.right ? 1 : 0);
+    EXPECT_EQ(hub.Plays("Wrong"), c.right ? 0 : 1);
+    // The feedback copy appears under the controller.
+    EXPECT_NE(hub.game->Object().FindChild(c.right ? "RightAnim" : "WrongAnim"), nullptr);
+    EXPECT_EQ(hub.Settings().GetInt("BestScore_TrueFalse"), c.right ? 50 : 0);
+  }
+}
+
+TEST(TrueFalseRound, TapsDuringTheNextQuestionDelayAreIgnored) {
+  TrueFalseHub hub;
+  hub.StartRound();
+  const std::string equation = hub.TextOf("//txtEquation");
+  ASSERT_TRUE(hub.Tap(hub.ShownIsTrue() ? "//btnYes" : "//btnNo"));
+  EXPECT_EQ(hub.game->TotalQuestions, 2);
+  EXPECT_FALSE(hub.game->canClick);
+  ASSERT_TRUE(hub.Tap("//btnYes"));
+  ASSERT_TRUE(hub.Tap("//btnNo"));
+  EXPECT_EQ(hub.game->TotalQuestions, 2);
+  EXPECT_EQ(hub.game->Score, 50);
+  EXPECT_EQ(hub.Plays("Right") + hub.Plays("Wrong"), 1);
+  EXPECT_EQ(hub.TextOf("//txtEquation"), equation);  // the answered equation stays meanwhile
+  hub.Seconds(0.3f);
+  EXPECT_TRUE(hub.game->canClick);
+}
+
+TEST(TrueFalseRound, NinetySecondsEndTheRoundWithTheResults) {
+  TrueFalseHub hub;
+  hub.StartRound();
+  for (int i = 0; i < 3; ++i) hub.Answer(true);
+  EXPECT_FALSE(hub.Logged(ProgressionStatus::Complete, "TrueFalse_Completed"));
+  hub.Seconds(85);
+  EXPECT_TRUE(hub.Shown("//GameplayPanel"));
+  hub.Seconds(5);
+
+  EXPECT_TRUE(hub.Logged(ProgressionStatus::Complete, "TrueFalse_Completed"));
+  EXPECT_FLOAT_EQ(hub.hub->TimerFiller->GetFillAmount(), 0);
+  EXPECT_TRUE(hub.Shown("//LevelFinishPanel"));
+  EXPECT_TRUE(hub.Shown("//LevelFinishPlayAgainButton"));
+  EXPECT_FALSE(hub.Shown("//LevelFinishBottonButton"));
+  EXPECT_FALSE(hub.hub->GameplayPanel->ActiveSelf());
+  EXPECT_FALSE(hub.game->GameplayPanel->ActiveSelf());
+  // Three right answers out of four equations shown (the last one unanswered).
+  EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "75%");
+  EXPECT_EQ(hub.TextOf("//InaccurateTextValue"), "25%");
+  EXPECT_EQ(hub.TextOf("//FinishScoreText"), "Score: 150");
+  EXPECT_EQ(hub.TextOf("//PrelevelFinishScoreText"), "You obtained 150 points!");
+  EXPECT_TRUE(hub.Shown("//PrelevelFinishScreen"));
+  EXPECT_EQ(hub.TextOf("//FinishBestScoreText"), "150");
+  EXPECT_EQ(hub.TextOf("//FinishBestStatText"), "3");
+  EXPECT_EQ(hub.Settings().GetInt("BestScore_TrueFalse"), 150);
+  EXPECT_EQ(hub.Settings().GetInt("BestStat_TrueFalse"), 3);
+  EXPECT_EQ(hub.Plays("GameEnd"), 1);
+  EXPECT_EQ(hub.Fakes().haptics->plays, std::vector<HapticKind>{HapticKind::Heavy});
+  // Reset after the results were written.
+  EXPECT_EQ(hub.game->Score, 0);
+  EXPECT_EQ(hub.game->RightAnswers, 0);
+  EXPECT_EQ(hub.game->TotalQuestions, 0);
+  EXPECT_FLOAT_EQ(hub.game->timer, 90);
+  EXPECT_TRUE(hub.game->gameover);
+  EXPECT_FALSE(hub.hub->GameStarted);
+  EXPECT_EQ(hub.game->Object().ChildCount(), 0u);
+}
+
+TEST(TrueFalseRound, PlayAgainStartsANewRoundAHundredthOfASecondLater) {
+  TrueFalseHub hub;
+  hub.StartRound();
+  hub.Answer(true);
+  hub.Seconds(90);
+  ASSERT_TRUE(hub.Shown("//LevelFinishPanel"));
+
+  ASSERT_TRUE(hub.Tap("//btnRestart"));
+  EXPECT_FALSE(hub.Shown("//LevelFinishPanel"));
+  EXPECT_FALSE(hub.game->gameover);
+  hub.Frames(1);  // past the 0.01 s
+  EXPECT_TRUE(hub.Shown("//StartTimerPanel"));
+  EXPECT_TRUE(hub.game->GameplayPanel->ActiveSelf());
+  int starts = 0;
+  for (const AnalyticsEntry& e : hub.Fakes().analytics->entries) starts += e.text == "TrueFalse_Started";
+  EXPECT_EQ(starts, 2);
+
+  hub.Seconds(1.95f + 0.35f);
+  EXPECT_TRUE(hub.game->canClick);
+  EXPECT_EQ(hub.game->TotalQuestions, 1);
+  EXPECT_EQ(hub.TextOf("//txtScore"), "0");
+}
+
+TEST(TrueFalseRound, ExitDuringARoundShowsTheLastResults) {
+  TrueFalseHub hub;
+  hub.StartRound();
+  hub.Answer(true);
+  hub.Answer(true);
+  hub.Answer(false);  // 2 right of 4 shown
+  ASSERT_TRUE(hub.Tap("//btnPause"));
+  ASSERT_TRUE(hub.Tap("//btnExitGame"));
+
+  EXPECT_EQ(hub.scene.TimeScale(), 1);
+  EXPECT_TRUE(hub.Logged(ProgressionStatus::Fail, "TrueFalse_Exited"));
+  EXPECT_TRUE(hub.Shown("//LevelFinishPanel"));
+  EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "50%");
+  EXPECT_EQ(hub.TextOf("//FinishScoreText"), "Score: 100");
+  EXPECT_FALSE(hub.game->GameplayPanel->ActiveSelf());
+  EXPECT_FALSE(hub.hub->GameplayPanel->ActiveSelf());
+  EXPECT_EQ(hub.game->Score, 0);
+  EXPECT_EQ(hub.game->RightAnswers, 0);
+  EXPECT_EQ(hub.game->TotalQuestions, 0);
+
+  hub.Seconds(95);  // nothing runs on behind the results
+  EXPECT_FALSE(hub.Logged(ProgressionStatus::Complete, "TrueFalse_Completed"));
+  EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "50%");
+
+  ASSERT_TRUE(hub.Tap("//btnBackFromLevelFinish"));
+  hub.Frames(1);
+  EXPECT_TRUE(hub.hub->MainMenu->ActiveSelf());
+  EXPECT_FALSE(Manager::Instance);
+}
+
+}  // namespace
+}  // namespace zv
