@@ -111,12 +111,15 @@ GameObject* BuildLevelButton(GameObject* content, LevelSelection& selection, con
     number->GetComponent<Text>()->bold = true;
   }
   CreateText(b, "Locked", theme::kIconLock, 62, theme::kInkSoft)->Object().Rect()->Stretch();
-  // The selected level's face turns to the category colour (drawn under the number).
+  // The selected level shows its number in white on the category colour, over the face.
   Image* selected =
       CreateImage(b, "Selected", Visual::MakeShape(ShapeKind::RoundedRect, theme::CategoryColor(look.category), 36));
   selected->Object().Rect()->Stretch();
   selected->raycastTarget = false;
-  selected->Object().SetAsFirstSibling();
+  Bold(CreateText(&selected->Object(), "Number", std::to_string(index + 1), theme::kHeadingSize, Color::White()))
+      ->Object()
+      .Rect()
+      ->Stretch();
   selected->Object().SetActive(false);
 
   button->AddListener([sel = Ref<LevelSelection>(&selection), index] {
@@ -198,6 +201,22 @@ void BuildBar(GameObject* card, const BarSpec& spec, Ref<Slider>& bar, Ref<Text>
 
 }  // namespace
 
+GameObject* BuildGameBackground(GameObject* root, const TrainingGameLook& look) {
+  Image* backdrop = CreatePanel(root, "Background", theme::kBackground);
+  GameObject* b = &backdrop->Object();
+  const Color tint = theme::CategoryColor(look.category);
+  const struct {
+    Vec2 anchor, pos;
+    float size, alpha;
+  } blobs[] = {{{1, 0}, {260, -260}, 900, 0.10f}, {{0, 0}, {-200, 160}, 560, 0.07f}};
+  for (const auto& blob : blobs) {
+    Image* circle = CreateImage(b, "Blob", Visual::MakeShape(ShapeKind::Circle, tint.WithAlpha(blob.alpha)), blob.anchor,
+                                blob.pos, {blob.size, blob.size});
+    circle->raycastTarget = false;
+  }
+  return b;
+}
+
 GameObject* BuildStartScreen(GameObject* root, LevelSelection& selection, const TrainingGameLook& look) {
   return selection.hasLevels ? BuildScreenWithLevels(root, selection, look)
                              : BuildScreenWithoutLevels(root, selection, look);
@@ -223,7 +242,7 @@ GameObject* BuildResultsScreen(GameObject* root, LevelSelection& selection, cons
   selection.PrelevelFinishScreen = &banner->Object();
 
   // Score and bests.
-  Image* scoreCard = theme::CreateCard(screen, "ScoreCard", {0.5f, 1}, {0, -360}, {960, 470});
+  Image* scoreCard = theme::CreateCard(screen, "ScoreCard", {0.5f, 1}, {0, -350}, {960, 560});
   scoreCard->raycastTarget = false;
   GameObject* sc = &scoreCard->Object();
   Text* title = CreateLabel(sc, "Title", look.title, theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -30}, {900, 64});
@@ -236,26 +255,26 @@ GameObject* BuildResultsScreen(GameObject* root, LevelSelection& selection, cons
   selection.FinishBestStatText = best.stat;
 
   // The three bars.
-  Image* bars = theme::CreateCard(screen, "BarsCard", {0.5f, 1}, {0, -870}, {960, 520});
+  Image* bars = theme::CreateCard(screen, "BarsCard", {0.5f, 1}, {0, -940}, {960, 480});
   bars->raycastTarget = false;
   GameObject* bc = &bars->Object();
-  BuildBar(bc, {"AccuracyRow", "Accuracy", "AccuracySlider", "AccurateTextValue", theme::kGood, -40},
+  BuildBar(bc, {"AccuracyRow", "Accuracy", "AccuracySlider", "AccurateTextValue", theme::kGood, -36},
            selection.AccuracySlider, selection.AccurateTextValue);
-  BuildBar(bc, {"InaccuracyRow", "Inaccuracy", "InaccuracySlider", "InaccurateTextValue", theme::kBad, -195},
+  BuildBar(bc, {"InaccuracyRow", "Inaccuracy", "InaccuracySlider", "InaccurateTextValue", theme::kBad, -180},
            selection.InaccuracySlider, selection.InaccurateTextValue);
-  BuildBar(bc, {"OverviewRow", "Overview", "OverviewSlider", "OverviewTextValue", theme::kPrimary, -350},
+  BuildBar(bc, {"OverviewRow", "Overview", "OverviewSlider", "OverviewTextValue", theme::kPrimary, -324},
            selection.OverviewSlider, selection.OverviewTextValue);
 
   // Buttons: next level or play again (one of the two shows), and back to the hub.
   GameObject* nextRow = screen->GetScene().CreateObject("LevelFinishBottonButton", screen);
-  AddRect(nextRow, {0.5f, 0}, {0, 330}, {640, 160});
+  AddRect(nextRow, {0.5f, 0}, {0, 320}, {640, 150});
   Bind<&LevelSelection::btnNext>(
-      theme::CreatePillButton(nextRow, "btnNext", "Next level", {0.5f, 0.5f}, {0, 0}, {640, 160}, accent), selection);
+      theme::CreatePillButton(nextRow, "btnNext", "Next level", {0.5f, 0.5f}, {0, 0}, {640, 150}, accent), selection);
   selection.LevelFinishBottonButton = nextRow;
 
   GameObject* againRow = screen->GetScene().CreateObject("LevelFinishPlayAgainButton", screen);
-  AddRect(againRow, {0.5f, 0}, {0, 330}, {640, 160});
-  Button* again = theme::CreatePillButton(againRow, "btnRestart", "Play again", {0.5f, 0.5f}, {0, 0}, {640, 160}, accent);
+  AddRect(againRow, {0.5f, 0}, {0, 320}, {640, 150});
+  Button* again = theme::CreatePillButton(againRow, "btnRestart", "Play again", {0.5f, 0.5f}, {0, 0}, {640, 150}, accent);
   again->AddListener([] {
     if (GameManager* hub = GameManager::Instance.Get()) hub->btnRestart();
   });
@@ -263,7 +282,7 @@ GameObject* BuildResultsScreen(GameObject* root, LevelSelection& selection, cons
   selection.LevelFinishPlayAgainButton = againRow;
 
   Bind<&LevelSelection::btnBackFromLevelFinish>(
-      theme::CreatePillButton(screen, "btnBackFromLevelFinish", "Back", {0.5f, 0}, {0, 150}, {640, 140},
+      theme::CreatePillButton(screen, "btnBackFromLevelFinish", "Back", {0.5f, 0}, {0, 140}, {640, 130},
                               theme::kInkSoft),
       selection);
 

@@ -28,6 +28,10 @@ struct TrainingGameLook {
   std::string statLabel = "Right answers";   // what the best statistic counts (source text)
 };
 
+// The backdrop of a training game's play area (build it first, under the game root): the app's
+// background with soft shapes in the category colour. It takes the taps that miss the game.
+GameObject* BuildGameBackground(GameObject* root, const TrainingGameLook& look);
+
 // The start screen of `selection` (with levels when selection.hasLevels; one level button per
 // entry of selection.levelTemplates) under `root`.
 GameObject* BuildStartScreen(GameObject* root, LevelSelection& selection, const TrainingGameLook& look);

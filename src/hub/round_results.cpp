@@ -63,6 +63,10 @@ void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, co
   SetShown(selection.PrelevelFinishScreen, data.score > 0);
 }
 
+void SetHudScore(int score) {
+  if (GameManager* hub = GameManager::Instance.Get(); hub && hub->txtScore) hub->txtScore->SetText(std::to_string(score));
+}
+
 void ShowRoundResults(LevelSelection* selection, GameObject* ownGameplayPanel) {
   GameManager* hub = GameManager::Instance.Get();
   if (ownGameplayPanel) ownGameplayPanel->SetActive(false);

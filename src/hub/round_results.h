@@ -37,6 +37,9 @@ struct StatDisplay {
 void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, const RoundKeys& keys,
                       const ScoreData& data, const StatDisplay& stat = {});
 
+// The hub's score text (GameManager::txtScore) = `score`.
+void SetHudScore(int score);
+
 // Round-end steps after the best updates and the refresh: hides the game's own play panel (may be
 // null) and the hub's HUD, shows the results panel with the play-again button (next-level row
 // hidden), logs name + "_Completed" (Complete), plays the end sound and vibrates heavily.

@@ -10,6 +10,7 @@ namespace {
 using testing::BinaryTest;
 using testing::ExpectShot;
 using testing::RunResult;
+namespace fs = std::filesystem;
 
 class EndToEnd : public BinaryTest {};
 

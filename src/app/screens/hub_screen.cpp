@@ -1,7 +1,5 @@
 #include "app/screens/hub_screen.h"
 
-#include <array>
-
 #include "app/game_catalog.h"
 #include "app/game_manager.h"
 #include "app/screens/hub/category_section.h"

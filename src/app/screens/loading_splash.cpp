@@ -44,6 +44,9 @@ void BuildLoadingCover(GameObject* parent, GameManager& gm) {
   cover->raycastTarget = true;  // nothing below takes taps while loading
   GameObject* root = &cover->Object();
   CreateBrandArt(root, {0, 160}, theme::kInk);
+  settings_ui::CreateDecor(root, "SpinnerTrack", Visual::MakeShape(ShapeKind::Ring, theme::kLine), {0.5f, 0.5f},
+                           {0, -330}, {120, 120})
+      ->visual.ringThickness = 12;
   Image* arc = settings_ui::CreateDecor(root, "Spinner", Visual::MakeShape(ShapeKind::Ring, theme::kPrimary),
                                         {0.5f, 0.5f}, {0, -330}, {120, 120});
   arc->visual.ringThickness = 12;

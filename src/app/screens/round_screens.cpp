@@ -10,7 +10,7 @@ namespace zv {
 
 namespace {
 
-constexpr float kTopBarHeight = 230;
+constexpr float kTopBarHeight = 250;
 constexpr float kTopBarMargin = 36;
 
 // Button listener calling a GameManager operation, through a weak reference.
@@ -27,38 +27,38 @@ GameObject* CreateLayer(GameObject* parent, const char* name) {
   return layer;
 }
 
-// Top bar: pause on the left, the score in the middle, how-to-play on the right, the clock bar
-// along the bottom edge.
+// Top bar: pause on the left, the score in the middle, how-to-play on the right, and the clock
+// bar along the bottom edge.
 void BuildTopBar(GameObject* panel, GameManager& gm) {
-  Image* bar = theme::CreateCard(panel, "TopBar", {0.5f, 1}, {0, -kTopBarMargin},
-                                 {1080 - 2 * kTopBarMargin, kTopBarHeight}, 44);
+  const float width = 1080 - 2 * kTopBarMargin;
+  Image* bar = theme::CreateCard(panel, "TopBar", {0.5f, 1}, {0, -kTopBarMargin}, {width, kTopBarHeight}, 44);
   GameObject* top = &bar->Object();
 
   Bind<&GameManager::btnPause>(
-      theme::CreateIconButton(top, "btnPause", theme::kIconPause, {0, 1}, {34, -26}, 116, theme::kBackground),
-      gm);
+      theme::CreateIconButton(top, "btnPause", theme::kIconPause, {0, 1}, {30, -26}, 112, theme::kBackground), gm);
   Bind<&GameManager::btnHowToPlay>(
-      theme::CreateIconButton(top, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-34, -26}, 116,
-                              theme::kBackground),
+      theme::CreateIconButton(top, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-30, -26}, 112, theme::kBackground),
       gm);
 
-  CreateText(top, "ScoreIcon", theme::kIconStar, 50, theme::kGold, {0.5f, 1}, {-120, -84}, {80, 80});
-  Text* score = CreateText(top, "txtScore", "0", 76, theme::kInk, {0.5f, 1}, {30, -84}, {260, 100});
+  Image* pill = CreateImage(top, "ScorePill", Visual::MakeShape(ShapeKind::RoundedRect, theme::kBackground, 54),
+                            {0.5f, 1}, {0, -28}, {320, 108});
+  pill->raycastTarget = false;
+  CreateText(&pill->Object(), "ScoreIcon", theme::kIconStar, 50, theme::kGold, {0, 0.5f}, {30, 0}, {70, 70});
+  Text* score = CreateText(&pill->Object(), "txtScore", "0", 66, theme::kInk, {1, 0.5f}, {-20, 0}, {210, 100});
   score->bold = true;
-  score->alignment = TextAlign::MiddleLeft;
   gm.txtScore = score;
 
-  CreateText(top, "ClockIcon", theme::kIconClock, 40, theme::kInkSoft, {0, 0}, {56, 48}, {60, 60});
-  Image* track = CreateImage(top, "TimerTrack", Visual::MakeShape(ShapeKind::RoundedRect, theme::kLine, 14),
-                             {0, 0}, {104, 34}, {1008 - 2 * kTopBarMargin - 104 - 40, 28});
-  Image* fill = CreateImage(&track->Object(), "TimerFiller",
-                            Visual::MakeShape(ShapeKind::RoundedRect, theme::kPrimary, 14));
+  CreateText(top, "ClockIcon", theme::kIconClock, 44, theme::kInkSoft, {0, 0}, {34, 28}, {56, 56});
+  const float trackX = 110;
+  Image* track = CreateImage(top, "TimerTrack", Visual::MakeShape(ShapeKind::RoundedRect, theme::kLine, 13), {0, 0},
+                             {trackX, 43}, {width - trackX - 40, 26});
+  track->raycastTarget = false;
+  Image* fill = CreateImage(&track->Object(), "TimerFiller", Visual::MakeShape(ShapeKind::RoundedRect, theme::kPrimary, 13));
   fill->Object().Rect()->Stretch();
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillOrigin = 0;
   fill->SetFillAmount(1);
   fill->raycastTarget = false;
-  track->raycastTarget = false;
   gm.TimerFiller = fill;
   gm.FadeImages.push_back(fill);
 }

@@ -71,7 +71,7 @@ void YesNoRound::Right() {
   SpawnFeedback(RightAnim);
   Score += kPointsPerRight;
   ++RightAnswers;
-  if (GameManager* hub = GameManager::Instance.Get(); hub && hub->txtScore) hub->txtScore->SetText(std::to_string(Score));
+  SetHudScore(Score);
   UpdateScore();
   UpdateStats();
   UpdateScoreData();

@@ -19,8 +19,8 @@
 namespace zv::testing {
 
 // The source list and the language chosen at the first launch ("cLanguage" = 1).
-inline const TextAsset kEnglish{"English", "Coming soon\nMemory\nSoon"};
-inline const TextAsset kSpanish{"Spanish", "Próximamente\nMemoria\nPronto"};
+inline const TextAsset kEnglish{"English", "Coming soon\nMemory"};
+inline const TextAsset kSpanish{"Spanish", "Próximamente\nMemoria"};
 
 class HubScreenFixture : public ::testing::Test {
  protected:

@@ -153,5 +153,26 @@ TEST_F(HubScreenTest, GamesScrollerScrollsVerticallyThroughTheWholeList) {
   EXPECT_GT(content.h, scroller->ViewBounds().h * 3);
 }
 
+TEST_F(HubScreenTest, OnATabletTheGridsGetThreeColumnsOfCardsThatKeepTheirContentInside) {
+  app.Fakes().deviceInfo->deviceModel = "iPad8,1";
+  Launch();
+  for (const HubCategoryInfo& category : HubCategories()) {
+    SCOPED_TRACE(category.key);
+    GameObject* grid = app.Find("//" + std::string(category.key))->FindChild("Grid");
+    auto* layout = grid->GetComponent<GridLayoutGroup>();
+    EXPECT_EQ(layout->constraintCount, 3);
+    const Rect gridBounds = grid->Rect()->WorldBounds();
+    for (GameObject* card : grid->Children()) {
+      const Rect cardBounds = card->Rect()->WorldBounds();
+      EXPECT_LE(cardBounds.x + cardBounds.w, gridBounds.x + gridBounds.w + 0.5f) << card->Name();
+      for (const char* part : {"Tile", "Title"}) {
+        const Rect partBounds = card->FindChild(part)->Rect()->WorldBounds();
+        EXPECT_GE(partBounds.x, cardBounds.x) << card->Name() << "/" << part;
+        EXPECT_LE(partBounds.x + partBounds.w, cardBounds.x + cardBounds.w) << card->Name() << "/" << part;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv::testing

@@ -2,6 +2,7 @@
 // how-to-play panel's effect on the time scale.
 #include <gtest/gtest.h>
 
+#include "platform/anim/animator.h"
 #include "round_hub_fixture.h"
 
 namespace zv {
@@ -99,6 +100,22 @@ TEST(HowToPlay, StopsTimeOnlyDuringARoundAndNotOverThePause) {
     EXPECT_EQ(hub.scene.TimeScale(), c.scaleAfterClose);
     EXPECT_EQ(hub.Plays("Click"), clicks + 2);
   }
+}
+
+TEST(HowToPlay, ReplayRestartsTheTutorialAnimationFromItsFirstFrame) {
+  RoundHub hub;
+  GameObject* panel = hub.scene.CreateObject("HowToPlayPanel", hub.canvas);
+  GameObject* art = hub.scene.CreateObject("TutorialAnim", hub.scene.CreateObject("Card", panel));
+  auto* animator = art->AddComponent<Animator>();
+  animator->SetController(AnimatorController::Single(ClipBuilder("Tap", 2).Loop().Scale("", {{0, 1}, {2, 3}}).Build()));
+  hub.hub->HowToPlayPanel = panel;
+  hub.Seconds(0.5f);
+  ASSERT_GT(animator->NormalizedTime(), 0.2f);
+
+  hub.hub->replayAnimation();
+  EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0);
+  EXPECT_FLOAT_EQ(art->LocalScale().x, 1);
+  EXPECT_EQ(hub.Plays("Click"), 1);
 }
 
 }  // namespace

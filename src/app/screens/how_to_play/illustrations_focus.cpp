@@ -16,7 +16,6 @@ const Color kRoad = Color::Hex(0x9AA3B5);
 const Color kRed = Color::Hex(0xE74C3C);
 const Color kBlue = Color::Hex(0x3D7BF7);
 const Color kGreen = Color::Hex(0x27AE60);
-const Color kYellow = Color::Hex(0xF5B700);
 }  // namespace
 
 void IllustrateRationalCar(TutorialStage& stage) {
@@ -36,7 +35,7 @@ void IllustrateRationalCar(TutorialStage& stage) {
   Text* arrow = stage.Symbol("Arrow", "\xEF\x81\xA0", {}, {96, 96}, 50, stage.Accent(), &track->Object());  // f060
   arrow->Object().SetLocalRotation(32);
   stage.Emoji("Car", "🚗", start, 96);
-  stage.Mark("Right", true, {-150, 190}, 70);
+  stage.Mark("Right", true, {-90, 190}, 70);
 
   s.Pop("Car", 0.3f);
   stage.TapProp("Switch", 1.0f);
@@ -46,7 +45,7 @@ void IllustrateRationalCar(TutorialStage& stage) {
   s.Vanish("Car", 3.3f);
   s.Press("StationRed", 3.3f);
   s.Pop("Right", 3.4f);
-  stage.Points("Points", "+50", {-320, 60}, 3.4f);
+  stage.Points("Points", "+50", {-200, 80}, 3.4f);
 }
 
 void IllustrateTwistHoles(TutorialStage& stage) {
@@ -68,9 +67,16 @@ void IllustrateTwistHoles(TutorialStage& stage) {
   stage.Shape("Base", ShapeKind::RoundedRect, kRoad, {130, base + 10}, {520, 20}, 10);
   for (int k = 0; k < 3; ++k)
     stage.Shape("Stick" + std::to_string(k), ShapeKind::RoundedRect, kRoad, {sticks[k], -60}, {18, 240}, 9);
-  stage.Shape("Red", ShapeKind::RoundedRect, kRed, {sticks[0], slotY(0)}, {150, diskHeight - 4}, 16);
-  stage.Shape("Blue", ShapeKind::RoundedRect, kBlue, {sticks[0], slotY(1)}, {150, diskHeight - 4}, 16);
-  stage.Shape("Green", ShapeKind::RoundedRect, kGreen, {sticks[1], slotY(0)}, {150, diskHeight - 4}, 16);
+  struct Disk {
+    const char* name;
+    Color color;
+    int stick, slot;
+  };
+  for (const Disk& d : {Disk{"Red", kRed, 0, 0}, Disk{"Blue", kBlue, 0, 1}, Disk{"Green", kGreen, 1, 0}}) {
+    Image* disk = stage.Shape(d.name, ShapeKind::RoundedRect, d.color, {sticks[d.stick], slotY(d.slot)},
+                              {150, diskHeight - 4}, 16);
+    stage.Shape("Hole", ShapeKind::Circle, Color{0, 0, 0, 0.25f}, {}, {22, 22}, 0, &disk->Object());
+  }
   stage.Mark("Right", true, {130, 170}, 70);
 
   const float lifted = 120;
@@ -92,16 +98,16 @@ void IllustratePlaneDirection(TutorialStage& stage) {
     Image* plane = stage.Emoji("Plane" + std::to_string(i), "✈️", centre + offsets[i], 92);
     plane->Object().SetLocalRotation(i == 0 ? 45 : 135);
   }
-  stage.Symbol("Arrow", "\xEF\x81\xA2", {260, 10}, {120, 120}, 90, stage.Accent());  // f062 arrow-up
-  stage.Mark("Right", true, {260, 170}, 70);
+  stage.Symbol("Arrow", "\xEF\x81\xA2", {160, -20}, {120, 120}, 90, stage.Accent());  // f062 arrow-up
+  stage.Mark("Right", true, {260, -60}, 70);
 
   for (int i = 0; i < 5; ++i) s.Pop("Plane" + std::to_string(i), 0.3f + 0.05f * i);
   s.Press("Plane0", 1.0f);
   s.Drag({{260, -170}, {260, 60}}, 1.7f, 2.2f);
-  s.Appear("Arrow", 1.9f);
-  s.FadeOut("Arrow", 2.6f);
+  s.Appear("Arrow", 1.75f);
+  s.FadeOut("Arrow", 2.9f);
   s.Pop("Right", 2.4f);
-  stage.Points("Points", "+50", {260, 90}, 2.4f);
+  stage.Points("Points", "+50", {140, 110}, 2.4f);
 }
 
 void IllustrateLaserBalls(TutorialStage& stage) {
@@ -145,8 +151,8 @@ void IllustrateColorHarmony(TutorialStage& stage) {
     stage.Word("Word", questions[q].printed, {}, {400, 90}, 64, questions[q].ink, &second->Object());
   }
   stage.YesNoButtons();
-  stage.Mark("Right1", true, {-120, -72}, 64);
-  stage.Mark("Right2", true, {120, -72}, 64);
+  stage.Mark("Right1", true, {268, 92}, 64);
+  stage.Mark("Right2", true, {268, 92}, 64);
 
   s.Pop("First1", 0.3f);
   s.Pop("Second1", 0.4f);
@@ -195,7 +201,7 @@ void IllustrateIdenticalCards(TutorialStage& stage) {
   tapAndTurn(2, 3.7f);
   s.Press("Card0/Face", 4.1f);
   s.Press("Card2/Face", 4.1f);
-  stage.Points("Points", "+50", {-110, 180}, 4.1f);
+  stage.Points("Points", "+50", {-110, 10}, 4.1f);
   turn(0, false, 5.0f);
   turn(2, false, 5.0f);
 }

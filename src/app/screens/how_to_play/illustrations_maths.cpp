@@ -155,12 +155,12 @@ void IllustrateSpaceShapes(TutorialStage& stage) {
     stage.Emoji(name, i == odd ? "🔶" : "🔷", spots[i], 76);
     s.Pop(name, 0.2f + 0.04f * i);
   }
-  stage.Mark("Right", true, spots[odd] + Vec2{60, -60}, 60);
+  stage.Mark("Right", true, {240, 150}, 60);
   const std::string oddName = "Shape" + std::to_string(odd);
   stage.TapProp(oddName, 1.8f);
   s.ScaleTo(oddName, 1.35f, 1.9f, 2.1f, Ease::OutBack);
   s.Pop("Right", 2.0f);
-  stage.Points("Points", "+50", spots[odd] + Vec2{0, 60}, 2.0f);
+  stage.Points("Points", "+50", spots[odd] + Vec2{-120, 30}, 2.0f);
   s.ScaleTo(oddName, 1, 2.8f, 3.0f);
 }
 

@@ -24,9 +24,12 @@ void Grid(TutorialStage& stage, Vec2 centre, float cell, float pitch) {
 
 void IllustrateCoffeeMaker(TutorialStage& stage) {
   Storyboard& s = stage.Story();
-  Image* order = stage.Card("Order", {-250, 135}, {190, 140});
-  stage.Emoji("Item", "🥛", {0, 0}, 84, &order->Object());
+  stage.Emoji("Customer", "🙋", {-360, 150}, 96);
+  Image* order = stage.Card("Order", {-215, 150}, {160, 130});
+  stage.Emoji("Item", "🥛", {0, 0}, 80, &order->Object());
 
+  Image* handle = stage.Shape("Handle", ShapeKind::Ring, Color::White(), {150, 50}, {90, 100});
+  handle->visual.ringThickness = 16;
   Image* cup = stage.Shape("Cup", ShapeKind::RoundedRect, Color::White(), {70, 40}, {150, 190}, 22);
   cup->shadow.enabled = true;
   cup->shadow.color = {0.12f, 0.16f, 0.3f, 0.16f};
@@ -140,9 +143,9 @@ void IllustrateShapeJudgement(TutorialStage& stage) {
   Storyboard& s = stage.Story();
   const float places[] = {-230, 0, 230};
   const float y = 60;
-  for (float x : {places[0], places[2]}) {
-    stage.Shape(x < 0 ? "MarkOld" : "MarkNew", ShapeKind::RoundedRect, stage.Accent(), {x, y}, {172, 196}, 30);
-  }
+  // Bars under the two places compared.
+  for (float x : {places[0], places[2]})
+    stage.Shape(x < 0 ? "MarkOld" : "MarkNew", ShapeKind::RoundedRect, stage.Accent(), {x, y - 110}, {120, 12}, 6);
   struct Face {
     const char* name;
     const char* glyph;
@@ -153,8 +156,8 @@ void IllustrateShapeJudgement(TutorialStage& stage) {
     stage.Emoji("Shape", faces[i].glyph, {}, 96, &card->Object());
   }
   stage.YesNoButtons();
-  stage.Mark("Right1", true, {-120, -70}, 64);
-  stage.Mark("Right2", true, {120, -70}, 64);
+  stage.Mark("Right1", true, {0, 192}, 64);
+  stage.Mark("Right2", true, {0, 192}, 64);
 
   s.Appear("MarkOld", 0.3f);
   s.Appear("MarkNew", 0.3f);

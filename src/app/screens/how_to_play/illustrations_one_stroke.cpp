@@ -12,7 +12,7 @@ void IllustrateDrawOneLine(TutorialStage& stage) {
   Storyboard& s = stage.Story();
   const std::vector<Vec2> stroke = {{-180, -150}, {180, -150}, {0, 170}, {-180, -150}};
   for (size_t i = 0; i + 1 < stroke.size(); ++i) {
-    Image* edge = stage.Strip("Edge" + std::to_string(i), stroke[i], stroke[i + 1], 24, theme::kLine);
+    Image* edge = stage.Strip("Edge" + std::to_string(i), stroke[i], stroke[i + 1], 24, Color::Hex(0xC5CCDA));
     // The fill grows from the edge's first vertex (the strip's left end) as the finger passes.
     Image* fill = stage.Shape("Fill", ShapeKind::RoundedRect, stage.Accent(), {}, edge->Object().Rect()->Size(), 12,
                               &edge->Object());

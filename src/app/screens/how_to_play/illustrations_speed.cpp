@@ -13,6 +13,7 @@ namespace {
 const Color kBoard = Color::Hex(0xDCE2EE);
 constexpr Vec2 kPreviousPlace{-190, 60};
 constexpr Vec2 kNewPlace{110, 60};
+constexpr Vec2 kMarkCorner{82, 96};  // from a card's centre to its top-right corner
 
 // One card after another: card 2 is judged against card 1 (the same: yes), card 3 against card 2
 // (different: no). `face` fills card `index` (1..3).
@@ -20,8 +21,8 @@ void DealOneBack(TutorialStage& stage, const std::function<void(GameObject* card
   Storyboard& s = stage.Story();
   for (int i = 1; i <= 3; ++i) face(&stage.Card("Card" + std::to_string(i), kNewPlace, {170, 200})->Object(), i);
   stage.YesNoButtons();
-  stage.Mark("Right1", true, {-120, -72}, 64);
-  stage.Mark("Right2", true, {120, -72}, 64);
+  stage.Mark("Right1", true, kNewPlace + kMarkCorner, 64);
+  stage.Mark("Right2", true, kNewPlace + kMarkCorner, 64);
 
   s.Pop("Card1", 0.3f);
   s.MoveTo("Card1", kPreviousPlace, 1.2f, 1.6f);
@@ -117,8 +118,8 @@ void IllustrateDodirFood(TutorialStage& stage) {
     stage.Symbol("Letter", letter, {}, {170, 200}, 110, stage.Accent(), &card->Object());
   }
   stage.YesNoButtons();
-  stage.Mark("Right1", true, {-120, -72}, 64);
-  stage.Mark("Right2", true, {120, -72}, 64);
+  stage.Mark("Right1", true, Vec2{0, 60} + kMarkCorner, 64);
+  stage.Mark("Right2", true, Vec2{0, 60} + kMarkCorner, 64);
 
   s.Pop("CardA", 0.3f);
   stage.TapProp("Yes", 1.3f);

@@ -8,6 +8,7 @@
 #include "app/theme.h"
 #include "app/ui_texts.h"
 #include "localization/change_text.h"
+#include "platform/core/rect_transform.h"
 #include "platform/core/resources.h"
 #include "platform/ui/ui_factory.h"
 
@@ -17,6 +18,16 @@ namespace {
 
 constexpr float kTileHeight = 190;
 constexpr float kInset = 22;
+constexpr float kTitleBottom = 50;
+constexpr float kTitleHeight = 76;
+
+// Stretches `o` across the card's width (inset on both sides), between `bottom` and `top` measured
+// from the card's edge at anchor height `anchorY` (0 bottom, 1 top), so it follows the cell size.
+void StretchAcross(GameObject& o, float anchorY, float bottom, float top) {
+  RectTransform* rect = o.Rect();
+  rect->SetAnchors({0, anchorY}, {1, anchorY});
+  rect->SetOffsets({kInset, bottom}, {-kInset, top});
+}
 
 // Shows its object while `resource` is not registered (checked each time the card shows).
 class ComingSoonBadge : public Component {
@@ -32,8 +43,9 @@ class ComingSoonBadge : public Component {
 
 void BuildSoonBadge(GameObject* card, GameObject* tile, const HubGame& game) {
   Image* badge = settings_ui::CreateDecor(tile, "Soon", Visual::MakeShape(ShapeKind::RoundedRect, theme::kInk.WithAlpha(0.55f), 24),
-                                          {1, 1}, {-14, -14}, {124, 48});
-  Text* label = CreateLabel(&badge->Object(), "Text", "Soon", 26, Color::White(), {0.5f, 0.5f}, {0, 0}, {116, 44});
+                                          {1, 1}, {-10, -10}, {168, 40});
+  Text* label = CreateLabel(&badge->Object(), "Text", texts::kComingSoon, 22, Color::White(), {0.5f, 0.5f}, {0, 0},
+                            {156, 36});
   label->bold = true;
   label->bestFit = true;
   label->minFontSize = 16;
@@ -66,11 +78,13 @@ Button* BuildGameCard(GameObject* grid, GameManager& gm, const HubGame& game, Co
 
   Image* tile = settings_ui::CreateDecor(card, "Tile", Visual::MakeShape(ShapeKind::RoundedRect, accent.WithAlpha(0.14f), 32),
                                          {0.5f, 1}, {0, -kInset}, {kCardSize.x - 2 * kInset, kTileHeight});
-  settings_ui::CreateDecor(&tile->Object(), "Art", Visual::MakeEmoji(game.emoji), {0.5f, 0.5f}, {0, 0}, {124, 124});
+  StretchAcross(tile->Object(), 1, -kInset - kTileHeight, -kInset);
+  settings_ui::CreateDecor(&tile->Object(), "Art", Visual::MakeEmoji(game.emoji), {0.5f, 0.5f}, {0, -12}, {112, 112});
   BuildSoonBadge(card, &tile->Object(), game);
 
-  Text* title = CreateLabel(card, "Title", game.title, 38, theme::kInk, {0.5f, 0}, {0, 50},
-                            {kCardSize.x - 2 * kInset - 8, 76});
+  Text* title = CreateLabel(card, "Title", game.title, 38, theme::kInk, {0.5f, 0}, {0, kTitleBottom},
+                            {kCardSize.x - 2 * kInset - 8, kTitleHeight});
+  StretchAcross(title->Object(), 0, kTitleBottom, kTitleBottom + kTitleHeight);
   title->bold = true;
   title->bestFit = true;
   title->minFontSize = 24;

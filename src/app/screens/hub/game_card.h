@@ -1,5 +1,5 @@
 // A game button of the hub: a white card named after the game's key, with the game's emoji on a
-// tile in its category colour, the translated title and a colour accent. A "Soon" badge shows
+// tile in its category colour, the translated title and a colour accent. A "Coming soon" badge shows
 // while the game's resource is not registered. A tap opens the game (OpenHubGame). Main thread.
 #pragma once
 

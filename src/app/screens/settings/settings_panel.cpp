@@ -19,7 +19,12 @@ constexpr float kRowStep = kRowHeight + 28;
 GameObject* CreateSwitchState(GameObject* row, std::string name, const char* icon, bool on, Color accent) {
   GameObject* state = row->GetScene().CreateObject(std::move(name), row);
   AddRect(state, {0.5f, 0.5f}, {}, {kRowWidth, kRowHeight});
-  CreateIconBubble(state, "Bubble", icon, on ? accent : theme::kInkSoft);
+  GameObject* bubble = CreateIconBubble(state, "Bubble", icon, on ? accent : theme::kInkSoft);
+  if (!on) {  // struck through, as the hub's own off icons are
+    Image* slash = CreateDecor(bubble, "Slash", Visual::MakeShape(ShapeKind::RoundedRect, Color::White(), 4),
+                               {0.5f, 0.5f}, {}, {8, 74});
+    slash->Object().SetLocalRotation(45);
+  }
   CreateSwitchLook(state, "Switch", on, accent);
   return state;
 }
@@ -60,6 +65,10 @@ void BuildSettingsPanel(GameObject* parent, GameManager& gm) {
   GameObject* panel = &scrim->Object();
   Image* sheetImage = CreatePanel(panel, "Sheet", theme::kBackground);
   sheetImage->raycastTarget = true;
+  sheetImage->shadow.enabled = true;  // a soft edge while it slides over the hub
+  sheetImage->shadow.offset = {-6, 0};
+  sheetImage->shadow.spread = 24;
+  sheetImage->shadow.color = {0.05f, 0.08f, 0.2f, 0.25f};
   GameObject* sheet = &sheetImage->Object();
 
   Text* title = CreateLabel(sheet, "Title", "Settings", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -70}, {700, 120});

@@ -79,10 +79,10 @@ GameObject* BuildGameplayPanel(GameObject* root, TrueFalse::Manager& manager, Co
   manager.AnswerText = answer;
 
   auto hub = Ref<TrueFalse::Manager>(&manager);
-  AnswerButton(panel, "btnNo", theme::kIconClose, theme::kBad, -230, "False")->AddListener([hub] {
+  AnswerButton(panel, "btnNo", theme::kIconClose, theme::kBad, 230, "False")->AddListener([hub] {
     if (hub) hub->btnNo();
   });
-  AnswerButton(panel, "btnYes", theme::kIconCheck, theme::kGood, 230, "True")->AddListener([hub] {
+  AnswerButton(panel, "btnYes", theme::kIconCheck, theme::kGood, -230, "True")->AddListener([hub] {
     if (hub) hub->btnYes();
   });
 
@@ -109,6 +109,7 @@ GameObject* BuildTrueFalseGame(GameObject* parent) {
   look.emoji = entry ? entry->emoji : "✅";
   look.category = theme::kMaths;
   look.statLabel = "Right answers";
+  BuildGameBackground(root, look);
   BuildStartScreen(root, *selection, look);
 
   GameObject* controller = root->GetScene().CreateObject("TrueFalseManager", root);

@@ -1,0 +1,64 @@
+// The app played headless through its scripts (tests/app/e2e/scripts): the hub and settings in
+// English and Arabic, and a round of True or False from the hub to its results and back. Every
+// screenshot the scripts take must be a real, non-blank frame.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "support/binary_runner.h"
+
+namespace zv {
+namespace {
+
+using testing::BinaryTest;
+using testing::ExpectShot;
+using testing::RunResult;
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(__FILE__).parent_path() / "scripts";
+
+class AppScripts : public BinaryTest {
+ protected:
+  // Runs a script file with its screenshots going to this test's folder; returns the shots taken.
+  std::vector<fs::path> Play(const std::string& name, RunResult& result) {
+    std::string text = testing::ReadWholeFile(kScripts / name);
+    const std::string out = (dir_ / "shots").string();
+    fs::create_directories(out);
+    text = std::regex_replace(text, std::regex("@OUT@"), out);
+    result = Run({"--headless", "--seed", "7", "--script", WriteScript(text).string()});
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::directory_iterator(out)) shots.push_back(entry.path());
+    return shots;
+  }
+};
+
+TEST_F(AppScripts, HubAndSettingsInEnglish) {
+  RunResult r;
+  auto shots = Play("hub_and_settings.zvs", r);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(shots.size(), 5u);
+  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
+}
+
+TEST_F(AppScripts, HubSettingsAndAGameInArabic) {
+  RunResult r;
+  auto shots = Play("arabic_hub.zvs", r);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(shots.size(), 3u);
+  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
+}
+
+TEST_F(AppScripts, TrueFalseRoundByTapsToTheResultsAndBack) {
+  RunResult r;
+  auto shots = Play("true_false_round.zvs", r);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
+  // Some of the taps were right: a best score was stored and the results show a score line.
+  std::smatch best;
+  ASSERT_TRUE(std::regex_search(r.out, best, std::regex("BestScore_TrueFalse=(\\d+)"))) << r.out;
+  EXPECT_GT(std::stoi(best[1]), 0);
+  EXPECT_NE(r.out.find("//FinishScoreText="), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace zv
