@@ -48,6 +48,14 @@ TEST_F(AppScripts, HubSettingsAndAGameInArabic) {
   for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
 }
 
+TEST_F(AppScripts, SecondLaunchAsksForARating) {
+  RunResult r;
+  auto shots = Play("rating.zvs", r);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(shots.size(), 2u);
+  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
+}
+
 TEST_F(AppScripts, TrueFalseRoundByTapsToTheResultsAndBack) {
   RunResult r;
   auto shots = Play("true_false_round.zvs", r);

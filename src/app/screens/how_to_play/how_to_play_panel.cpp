@@ -11,7 +11,6 @@
 #include "app/theme.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
-#include "platform/core/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv::howto {
