@@ -15,6 +15,16 @@ Ref<LevelSelection> LevelSelection::Instance;
 
 namespace {
 
+// "(n/N)", the level counter of the start screen.
+std::string LevelCounter(int level, size_t count) {
+  std::string text = "(";
+  text += std::to_string(level);
+  text += '/';
+  text += std::to_string(count);
+  text += ')';
+  return text;
+}
+
 constexpr int kOpen = 5;
 constexpr float kRoundRestartDelay = 0.01f;
 
@@ -54,9 +64,7 @@ void LevelSelection::Start() {
     } else {
       SelectLevel(highestOpen);
     }
-    if (LevelCountText)
-      LevelCountText->SetText("(" + std::to_string(selectedLevel + 1) + "/" + std::to_string(LevelButtons.size()) +
-                              ")");
+    if (LevelCountText) LevelCountText->SetText(LevelCounter(selectedLevel + 1, LevelButtons.size()));
   }
   SelectTutotial();
 }
@@ -80,8 +88,7 @@ void LevelSelection::SelectLevel(int levelID) {
   if (store.GetInt(GameNameText() + "_Locked_" + std::to_string(levelID)) == kOpen) {
     for (auto& button : LevelButtons) SetChildShown(button.Get(), "Selected", false);
     selectedLevel = levelID;
-    if (LevelCountText)
-      LevelCountText->SetText("(" + std::to_string(levelID + 1) + "/" + std::to_string(LevelButtons.size()) + ")");
+    if (LevelCountText) LevelCountText->SetText(LevelCounter(levelID + 1, LevelButtons.size()));
     if (levelID >= 0 && static_cast<size_t>(levelID) < LevelButtons.size())
       SetChildShown(LevelButtons[static_cast<size_t>(levelID)].Get(), "Selected", true);
   }

@@ -52,6 +52,9 @@ void BuildHero(GameObject* screen, const TrainingGameLook& look, float top, floa
   art->raycastTarget = false;
   Bold(CreateLabel(screen, "Title", look.title, theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -(top + disc + 40)},
                    {980, 110}));
+  if (!look.tagline.empty())
+    CreateLabel(screen, "Tagline", look.tagline, theme::kBodySize, theme::kInkSoft, {0.5f, 1},
+                {0, -(top + disc + 160)}, {940, 70});
 }
 
 // A column of a best card: icon, caption, value.

@@ -26,6 +26,7 @@ struct TrainingGameLook {
   std::string emoji;                         // art of the start screen
   int category = 0;                          // theme category colour
   std::string statLabel = "Right answers";   // what the best statistic counts (source text)
+  std::string tagline = "";                  // one line under the title on the start screen (source text)
 };
 
 // The backdrop of a training game's play area (build it first, under the game root): the app's

@@ -16,7 +16,9 @@ namespace zv {
 namespace {
 
 constexpr Vec2 kCardCentre{0, 230};
-constexpr float kFeedbackSize = 300;
+constexpr float kFeedbackSize = 200;
+// Between the equation card and the answer buttons, so the marks never hide the question.
+constexpr Vec2 kFeedbackPosition{0, -300};
 constexpr float kPopSeconds = 0.22f;
 constexpr float kFadeSeconds = 0.38f;
 
@@ -109,6 +111,7 @@ GameObject* BuildTrueFalseGame(GameObject* parent) {
   look.emoji = entry ? entry->emoji : "✅";
   look.category = theme::kMaths;
   look.statLabel = "Right answers";
+  look.tagline = "Is the result right? Decide fast!";
   BuildGameBackground(root, look);
   BuildStartScreen(root, *selection, look);
 
@@ -120,7 +123,7 @@ GameObject* BuildTrueFalseGame(GameObject* parent) {
   controller->SetSiblingIndex(manager->GameplayPanel->SiblingIndex());
   manager->RightAnim = BuildRightAnim;
   manager->WrongAnim = BuildWrongAnim;
-  manager->feedbackPosition = kCardCentre;
+  manager->feedbackPosition = kFeedbackPosition;
 
   BuildResultsScreen(root, *selection, look);
   return root;
