@@ -130,7 +130,7 @@ void GameManager::CheckImprovementSettings() {
   for (const Goal& goal : goals) {
     const bool chosen = store.GetInt(goal.key) != 0;
     SetShown(*goal.tick, chosen);
-    if (chosen) summary = Localize(goal.word) + "...";
+    if (chosen) summary = ShapeForDisplay(LocalizeUnshaped(goal.word) + "...");
   }
   if (auto* text = ImprovementText.Get()) text->SetText(summary);
 }
@@ -169,9 +169,9 @@ void GameManager::AgeGenderSetting() {
   const bool female = store.GetInt(keys::kGender) != 0;
   SetShown(MaleActive, !female);
   SetShown(FemaleActive, female);
-  std::string summary = Localize(female ? texts::kFemale : texts::kMale) + ", ";
+  std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ", ";
   summary += AgeRangeText(store.GetInt(keys::kSelectedAgePage));
-  if (text) text->SetText(summary);
+  if (text) text->SetText(ShapeForDisplay(summary));
 }
 
 // --- language ---

@@ -124,7 +124,7 @@ void LevelSelection::btnStartLevel() {
   if (hub) {
     hub->ChangefadeColor(category);
     SetShown(hub->LevelNumberHolder, true);
-    if (hub->txtLevelNumber) hub->txtLevelNumber->SetText(Localize(texts::kLevel) + " " + levelNumber);
+    if (hub->txtLevelNumber) hub->txtLevelNumber->SetText(ShapeForDisplay(LocalizeUnshaped(texts::kLevel) + " " + levelNumber));
     hub->LogEvent(ProgressionStatus::Start, GameNameText() + "_Started_Level_" + levelNumber);
     hub->StartGameplay();
   }

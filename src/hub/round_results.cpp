@@ -48,8 +48,9 @@ void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, co
 
   const std::string score = std::to_string(data.score);
   SetText(selection.PrelevelFinishScoreText,
-          Localize(texts::kYouObtained) + " " + score + " " + Localize(texts::kPoints) + "!");
-  SetText(selection.FinishScoreText, Localize(texts::kScore) + ": " + score);
+          ShapeForDisplay(LocalizeUnshaped(texts::kYouObtained) + " " + score + " " +
+                          LocalizeUnshaped(texts::kPoints) + "!"));
+  SetText(selection.FinishScoreText, ShapeForDisplay(LocalizeUnshaped(texts::kScore) + ": " + score));
 
   const std::string bestScore = std::to_string(store.GetInt(keys.bestScore));
   const int storedStat = store.GetInt(keys.bestStat);

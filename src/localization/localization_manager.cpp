@@ -55,6 +55,15 @@ std::string LocalizationManager::ChangeDynamicText(const std::string& text) cons
   return current;
 }
 
+std::string LocalizationManager::ChangeDynamicTextUnshaped(const std::string& text) const {
+  std::string current = text;
+  for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
+    if (EqualsIgnoreCase(current, listOfWords[i])) current = listOfWordsLocalized[i];
+  return current;
+}
+
+std::string LocalizationManager::ShapeForDisplay(const std::string& text) const { return ForDisplay(text); }
+
 std::optional<std::string> LocalizationManager::LabelTranslation(const std::string& text) const {
   const std::string* match = nullptr;
   for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
@@ -66,6 +75,16 @@ std::optional<std::string> LocalizationManager::LabelTranslation(const std::stri
 std::string Localize(const std::string& text) {
   const LocalizationManager* manager = LocalizationManager::Instance.Get();
   return manager ? manager->ChangeDynamicText(text) : text;
+}
+
+std::string LocalizeUnshaped(const std::string& text) {
+  const LocalizationManager* manager = LocalizationManager::Instance.Get();
+  return manager ? manager->ChangeDynamicTextUnshaped(text) : text;
+}
+
+std::string ShapeForDisplay(const std::string& text) {
+  const LocalizationManager* manager = LocalizationManager::Instance.Get();
+  return manager ? manager->ShapeForDisplay(text) : text;
 }
 
 }  // namespace zv

@@ -40,6 +40,10 @@ class LocalizationManager : public Component {
   // replacement) and the last match that has a translation gives the (shaped) result; nullopt
   // when there is none.
   std::optional<std::string> LabelTranslation(const std::string& text) const;
+  // The scan of ChangeDynamicText without shaping the result.
+  std::string ChangeDynamicTextUnshaped(const std::string& text) const;
+  // `text` shaped for display when the chosen language is written right to left.
+  std::string ShapeForDisplay(const std::string& text) const;
 
  protected:
   void Awake() override;
@@ -55,5 +59,12 @@ std::vector<std::string> SplitWordList(const std::string& text);
 
 // ChangeDynamicText through LocalizationManager::Instance; `text` unchanged when there is none.
 std::string Localize(const std::string& text);
+
+// A run-time text composed of several pieces: translate each piece with LocalizeUnshaped, join
+// them in reading order and pass the whole line through ShapeForDisplay. Shaping the pieces one by
+// one would lay a right-to-left sentence out with its pieces in left-to-right order. Both leave
+// texts unchanged without a LocalizationManager.
+std::string LocalizeUnshaped(const std::string& text);
+std::string ShapeForDisplay(const std::string& text);
 
 }  // namespace zv

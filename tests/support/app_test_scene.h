@@ -42,6 +42,12 @@ class AppTestScene {
     return true;
   }
   GameObject* Find(const std::string& path) const { return scene.Find(path); }
+  // How many times the clip `name` was played so far.
+  int Plays(const std::string& name) const {
+    int count = 0;
+    for (const AudioPlay& play : Fakes().audio->plays) count += play.name == name;
+    return count;
+  }
 
  private:
   std::unique_ptr<ServiceBundle> services_;

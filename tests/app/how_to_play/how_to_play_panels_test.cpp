@@ -28,11 +28,7 @@ class HowToPlayPanelsTest : public ::testing::Test {
   static Vec2 FingerOf(GameObject* panel) {
     return panel->FindDeep("TutorialAnim")->FindChild("Finger")->Rect()->AnchoredPosition();
   }
-  int Clicks() const {
-    int clicks = 0;
-    for (const AudioPlay& play : app.Fakes().audio->plays) clicks += play.name == kSoundClick;
-    return clicks;
-  }
+  int Clicks() const { return app.Plays(kSoundClick); }
 
   testing::AppTestScene app;
   HowToPlayPanels* panels = nullptr;

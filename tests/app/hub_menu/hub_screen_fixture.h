@@ -64,11 +64,7 @@ class HubScreenFixture : public ::testing::Test {
     app.Frames(1);
   }
 
-  int Clicks() const {
-    int clicks = 0;
-    for (const AudioPlay& play : app.Fakes().audio->plays) clicks += play.name == kSoundClick;
-    return clicks;
-  }
+  int Clicks() const { return app.Plays(kSoundClick); }
 
   AppTestScene app;
   GameObject* camera = nullptr;

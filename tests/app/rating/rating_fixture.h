@@ -32,11 +32,7 @@ class RatingFixture : public ::testing::Test {
   bool PanelShown() const { return gm->RatePanel && gm->RatePanel->ActiveSelf(); }
   ISettingsStore& Store() { return app.Settings(); }
   RecordingUrlOpener& Opener() { return *app.Fakes().urlOpener; }
-  int Clicks() const {
-    int clicks = 0;
-    for (const AudioPlay& play : app.Fakes().audio->plays) clicks += play.name == kSoundClick;
-    return clicks;
-  }
+  int Clicks() const { return app.Plays(kSoundClick); }
 
   AppTestScene app;
   GameManager* gm = nullptr;

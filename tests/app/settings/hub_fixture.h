@@ -75,11 +75,7 @@ class HubFixture : public ::testing::Test {
     return text ? text->GetText() : "<missing " + path + ">";
   }
   bool Shown(const Ref<GameObject>& object) const { return object && object->ActiveSelf(); }
-  int Clicks() const {
-    int clicks = 0;
-    for (const AudioPlay& play : app.Fakes().audio->plays) clicks += play.name == kSoundClick;
-    return clicks;
-  }
+  int Clicks() const { return app.Plays(kSoundClick); }
 
   AppTestScene app;
   GameObject* camera = nullptr;

@@ -152,5 +152,19 @@ TEST_F(LocalizationManagerTest, UpdateLanguageRebuildsBothListsForANewTarget) {
   EXPECT_EQ(Localize("level"), "Niveau");
 }
 
+// A line composed of translated pieces is shaped as one right-to-left sentence: the pieces keep
+// their reading order instead of being laid out left to right one by one.
+TEST_F(LocalizationManagerTest, ComposedLinesAreShapedWholeForRightToLeftLanguages) {
+  UseLists("You obtained\npoints", "حصلت على\nنقطة");
+  app.Settings().SetInt("cLanguage", 0);
+  const std::string logical = LocalizeUnshaped("You obtained") + " 50 " + LocalizeUnshaped("points") + "!";
+  EXPECT_EQ(logical, "حصلت على 50 نقطة!");
+  EXPECT_EQ(ShapeForDisplay(logical), RtlShaper::Shape(logical));
+  EXPECT_NE(ShapeForDisplay(logical), Localize("You obtained") + " 50 " + Localize("points") + "!");
+
+  app.Settings().SetInt("cLanguage", 2);
+  EXPECT_EQ(ShapeForDisplay("Score: 50"), "Score: 50");
+}
+
 }  // namespace
 }  // namespace zv::testing
