@@ -32,11 +32,11 @@ class AppScripts : public BinaryTest {
   }
 };
 
-TEST_F(AppScripts, HubAndSettingsInEnglish) {
+TEST_F(AppScripts, HubAndSettingsInEnglishThenSpanish) {
   RunResult r;
   auto shots = Play("hub_and_settings.zvs", r);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(shots.size(), 5u);
+  EXPECT_EQ(shots.size(), 6u);
   for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
 }
 
@@ -44,7 +44,7 @@ TEST_F(AppScripts, HubSettingsAndAGameInArabic) {
   RunResult r;
   auto shots = Play("arabic_hub.zvs", r);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(shots.size(), 5u);
+  EXPECT_EQ(shots.size(), 6u);
   for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
 }
 
