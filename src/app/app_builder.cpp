@@ -1,6 +1,7 @@
 #include "app/app_builder.h"
 
 #include "app/analytics_initializers.h"
+#include "app/back_key.h"
 #include "app/game_manager.h"
 #include "app/how_to_play_panels.h"
 #include "app/initialization.h"
@@ -60,6 +61,7 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   GameObject* mainmenu = CreateLayer(scene, "mainmenu", canvas);
   mainmenu->SetActive(false);  // GameManager is "created" when the start-up sequence shows it
   auto* gm = mainmenu->AddComponent<GameManager>();
+  mainmenu->AddComponent<BackKey>();
   gm->maincamera = camera;
   gm->LanguageTexts = std::move(languages);
   BuildHubScreen(mainmenu, *gm);
