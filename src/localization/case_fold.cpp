@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/services/utf8.h"
+
 namespace zv {
 
 namespace {
@@ -72,43 +74,8 @@ constexpr std::array<FoldRange, 48> kFolds = {{
 // One unit of a UTF-8 text: a code point, or a stray byte as 0x110000 + byte so that it only
 // equals the same stray byte.
 char32_t NextUnit(std::string_view s, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  const char32_t stray = 0x110000 + lead;
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  }
-  int extra = 0;
-  char32_t cp = 0, minimum = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1, cp = lead & 0x1F, minimum = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, cp = lead & 0x0F, minimum = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, cp = lead & 0x07, minimum = 0x10000;
-  } else {
-    ++i;
-    return stray;
-  }
-  if (s.size() - i <= static_cast<size_t>(extra)) {  // truncated sequence
-    ++i;
-    return stray;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const unsigned char c = byte(i + static_cast<size_t>(k));
-    if ((c & 0xC0) != 0x80) {
-      ++i;
-      return stray;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return stray;
-  }
-  i += static_cast<size_t>(extra) + 1;
-  return cp;
+  const auto lead = static_cast<unsigned char>(s[i]);
+  return DecodeUtf8At(s, i).value_or(0x110000 + lead);
 }
 
 }  // namespace

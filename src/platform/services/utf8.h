@@ -3,6 +3,8 @@
 // code points.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,11 @@ namespace zv {
 
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
+
+// Decodes the sequence starting at text[i] (i < text.size()) and moves i past it; a malformed,
+// overlong, surrogate or out-of-range sequence gives nullopt and moves i by one byte.
+std::optional<char32_t> DecodeUtf8At(std::string_view text, std::size_t& i);
+// The whole text is well-formed UTF-8.
+bool IsValidUtf8(std::string_view text);
 
 }  // namespace zv

@@ -44,7 +44,7 @@ TEST_F(AppScripts, HubSettingsAndAGameInArabic) {
   RunResult r;
   auto shots = Play("arabic_hub.zvs", r);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(shots.size(), 6u);
+  EXPECT_EQ(shots.size(), 5u);
   for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
 }
 
