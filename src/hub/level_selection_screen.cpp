@@ -18,14 +18,6 @@ constexpr int kLevelColumns = 5;
 constexpr float kLevelButtonSize = 160;
 constexpr float kLevelGap = 26;
 
-// Button listener calling a LevelSelection operation through a weak reference.
-template <void (LevelSelection::*Op)()>
-void Bind(Button* button, LevelSelection& selection) {
-  button->AddListener([sel = Ref<LevelSelection>(&selection)] {
-    if (LevelSelection* s = sel.Get()) (s->*Op)();
-  });
-}
-
 Text* Bold(Text* text) {
   text->bold = true;
   return text;
@@ -33,10 +25,8 @@ Text* Bold(Text* text) {
 
 // Back (top left) and how-to-play (top right) round buttons of a start screen.
 void BuildHeader(GameObject* screen, LevelSelection& selection) {
-  Bind<&LevelSelection::btnBackToMainMenu>(
-      theme::CreateIconButton(screen, "btnBackToMainMenu", theme::kIconBack, {0, 1}, {40, -56}, 120), selection);
-  Bind<&LevelSelection::btnHowToPlay>(
-      theme::CreateIconButton(screen, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-40, -56}, 120), selection);
+  AddWeakListener(theme::CreateIconButton(screen, "btnBackToMainMenu", theme::kIconBack, {0, 1}, {40, -56}, 120), selection, &LevelSelection::btnBackToMainMenu);
+  AddWeakListener(theme::CreateIconButton(screen, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-40, -56}, 120), selection, &LevelSelection::btnHowToPlay);
 }
 
 // The game's emoji on a disc in its category colour, with the title below.
@@ -143,7 +133,7 @@ GameObject* BuildScreenWithoutLevels(GameObject* root, LevelSelection& selection
   Button* start = theme::CreatePillButton(screen, "btnStartGameWithoutLevel", "Start", {0.5f, 0}, {0, 240}, {640, 170},
                                           theme::CategoryColor(look.category));
   AddPopIn(&start->Object(), 0.8f, 0.4f);
-  Bind<&LevelSelection::btnStartGameWithoutLevel>(start, selection);
+  AddWeakListener(start, selection, &LevelSelection::btnStartGameWithoutLevel);
   selection.LevelSelectionWithoutLevels = screen;
   return screen;
 }
@@ -170,7 +160,7 @@ GameObject* BuildScreenWithLevels(GameObject* root, LevelSelection& selection, c
 
   Button* start = theme::CreatePillButton(screen, "btnStartLevel", "Play", {0.5f, 0}, {0, 200}, {640, 170},
                                           theme::CategoryColor(look.category));
-  Bind<&LevelSelection::btnStartLevel>(start, selection);
+  AddWeakListener(start, selection, &LevelSelection::btnStartLevel);
   selection.LevelSelectionPanelwithLevels = screen;
   return screen;
 }
@@ -271,8 +261,7 @@ GameObject* BuildResultsScreen(GameObject* root, LevelSelection& selection, cons
   // Buttons: next level or play again (one of the two shows), and back to the hub.
   GameObject* nextRow = screen->GetScene().CreateObject("LevelFinishBottonButton", screen);
   AddRect(nextRow, {0.5f, 0}, {0, 320}, {640, 150});
-  Bind<&LevelSelection::btnNext>(
-      theme::CreatePillButton(nextRow, "btnNext", "Next level", {0.5f, 0.5f}, {0, 0}, {640, 150}, accent), selection);
+  AddWeakListener(theme::CreatePillButton(nextRow, "btnNext", "Next level", {0.5f, 0.5f}, {0, 0}, {640, 150}, accent), selection, &LevelSelection::btnNext);
   selection.LevelFinishBottonButton = nextRow;
 
   GameObject* againRow = screen->GetScene().CreateObject("LevelFinishPlayAgainButton", screen);
@@ -284,10 +273,8 @@ GameObject* BuildResultsScreen(GameObject* root, LevelSelection& selection, cons
   againRow->SetActive(false);
   selection.LevelFinishPlayAgainButton = againRow;
 
-  Bind<&LevelSelection::btnBackFromLevelFinish>(
-      theme::CreatePillButton(screen, "btnBackFromLevelFinish", "Back", {0.5f, 0}, {0, 140}, {640, 130},
-                              theme::kInkSoft),
-      selection);
+  AddWeakListener(theme::CreatePillButton(screen, "btnBackFromLevelFinish", "Back", {0.5f, 0}, {0, 140}, {640, 130},
+                              theme::kInkSoft), selection, &LevelSelection::btnBackFromLevelFinish);
 
   screen->SetActive(false);
   selection.LevelFinishPanel = screen;

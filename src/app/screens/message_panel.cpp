@@ -23,7 +23,7 @@ void BuildMessagePanel(GameObject* parent, GameManager& gm) {
   message->minFontSize = 26;
   gm.MessageText = message;
 
-  settings_ui::BindToHub(theme::CreatePillButton(card, "OK", "OK", {0.5f, 0}, {0, 56}, {440, 124}), gm,
+  AddWeakListener(theme::CreatePillButton(card, "OK", "OK", {0.5f, 0}, {0, 56}, {440, 124}), gm,
                          &GameManager::HideMessage);
 
   gm.MessagePanel = root;

@@ -61,9 +61,7 @@ void BuildStars(GameObject* card, GameManager& gm, GameObject* root) {
     button->pressedScale = 0.88f;
     auto* star = image->Object().AddComponent<RateButtonManager>();
     star->btnID = i;
-    button->AddListener([star = Ref<RateButtonManager>(star)] {
-      if (RateButtonManager* s = star.Get()) s->btnRate();
-    });
+    AddWeakListener(button, *star, &RateButtonManager::btnRate);
   }
   root->AddComponent<ResetStarsOnShow>()->stars = stars;
 }
@@ -94,7 +92,7 @@ void BuildRatePanel(GameObject* parent, GameManager& gm) {
 
   BuildStars(card, gm, root);
 
-  settings_ui::BindToHub(theme::CreatePillButton(card, "btnFeedback", "Send feedback", {0.5f, 0}, {0, 190},
+  AddWeakListener(theme::CreatePillButton(card, "btnFeedback", "Send feedback", {0.5f, 0}, {0, 190},
                                                  {640, 124}),
                          gm, &GameManager::btnFeedback);
   Button* later = theme::CreatePillButton(card, "btnLater", "Later", {0.5f, 0}, {0, 50}, {640, 112}, theme::kBackground);

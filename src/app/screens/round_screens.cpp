@@ -13,14 +13,6 @@ namespace {
 constexpr float kTopBarHeight = 250;
 constexpr float kTopBarMargin = 36;
 
-// Button listener calling a GameManager operation, through a weak reference.
-template <void (GameManager::*Op)()>
-void Bind(Button* button, GameManager& gm) {
-  button->AddListener([hub = Ref<GameManager>(&gm)] {
-    if (GameManager* g = hub.Get()) (g->*Op)();
-  });
-}
-
 GameObject* CreateLayer(GameObject* parent, const char* name) {
   GameObject* layer = parent->GetScene().CreateObject(name, parent);
   layer->AddComponent<RectTransform>()->Stretch();
@@ -34,11 +26,8 @@ void BuildTopBar(GameObject* panel, GameManager& gm) {
   Image* bar = theme::CreateCard(panel, "TopBar", {0.5f, 1}, {0, -kTopBarMargin}, {width, kTopBarHeight}, 44);
   GameObject* top = &bar->Object();
 
-  Bind<&GameManager::btnPause>(
-      theme::CreateIconButton(top, "btnPause", theme::kIconPause, {0, 1}, {30, -26}, 112, theme::kBackground), gm);
-  Bind<&GameManager::btnHowToPlay>(
-      theme::CreateIconButton(top, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-30, -26}, 112, theme::kBackground),
-      gm);
+  AddWeakListener(theme::CreateIconButton(top, "btnPause", theme::kIconPause, {0, 1}, {30, -26}, 112, theme::kBackground), gm, &GameManager::btnPause);
+  AddWeakListener(theme::CreateIconButton(top, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-30, -26}, 112, theme::kBackground), gm, &GameManager::btnHowToPlay);
 
   Image* pill = CreateImage(top, "ScorePill", Visual::MakeShape(ShapeKind::RoundedRect, theme::kBackground, 54),
                             {0.5f, 1}, {0, -28}, {320, 108});
@@ -126,10 +115,10 @@ void BuildPausePanel(GameObject* parent, GameManager& gm) {
   CreateText(&badge->Object(), "Icon", theme::kIconPause, 70, theme::kPrimary)->Object().Rect()->Stretch();
   CreateLabel(c, "Title", "Paused", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -260}, {700, 100})->bold = true;
 
-  Bind<&GameManager::btnPause>(PauseRow(c, "btnPause", "Resume", -400, theme::kPrimary), gm);
-  Bind<&GameManager::btnRestart>(PauseRow(c, "btnRestart", "Restart", -560, theme::kGood), gm);
-  Bind<&GameManager::btnHowToPlay>(PauseRow(c, "btnHowToPlay", "How to play", -720, theme::kInkSoft), gm);
-  Bind<&GameManager::btnExitGame>(PauseRow(c, "btnExitGame", "Exit", -880, theme::kBad), gm);
+  AddWeakListener(PauseRow(c, "btnPause", "Resume", -400, theme::kPrimary), gm, &GameManager::btnPause);
+  AddWeakListener(PauseRow(c, "btnRestart", "Restart", -560, theme::kGood), gm, &GameManager::btnRestart);
+  AddWeakListener(PauseRow(c, "btnHowToPlay", "How to play", -720, theme::kInkSoft), gm, &GameManager::btnHowToPlay);
+  AddWeakListener(PauseRow(c, "btnExitGame", "Exit", -880, theme::kBad), gm, &GameManager::btnExitGame);
 
   root->SetActive(false);
   gm.PausePanel = root;

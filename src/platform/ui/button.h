@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_event.h"
@@ -66,5 +67,15 @@ class Button : public Component {
   Color baseColor_;
   Color appliedColor_;
 };
+
+// Adds a listener to `button` that calls `op` on `target` while the target lives (held through a
+// Ref, so a click after the target was destroyed does nothing).
+template <class T, class Owner>
+void AddWeakListener(Button* button, T& target, void (Owner::*op)()) {
+  static_assert(std::is_base_of_v<Owner, T>);
+  button->AddListener([ref = Ref<T>(&target), op] {
+    if (T* t = ref.Get()) (t->*op)();
+  });
+}
 
 }  // namespace zv

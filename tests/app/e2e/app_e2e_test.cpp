@@ -30,37 +30,26 @@ class AppScripts : public BinaryTest {
     for (const auto& entry : fs::directory_iterator(out)) shots.push_back(entry.path());
     return shots;
   }
+
+  // Plays `name`, which must succeed and take `shotCount` real frames; returns its output.
+  RunResult PlayExpectingShots(const std::string& name, size_t shotCount) {
+    RunResult r;
+    auto shots = Play(name, r);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(shots.size(), shotCount);
+    for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
+    return r;
+  }
 };
 
-TEST_F(AppScripts, HubAndSettingsInEnglishThenSpanish) {
-  RunResult r;
-  auto shots = Play("hub_and_settings.zvs", r);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(shots.size(), 6u);
-  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
-}
+TEST_F(AppScripts, HubAndSettingsInEnglishThenSpanish) { PlayExpectingShots("hub_and_settings.zvs", 6); }
 
-TEST_F(AppScripts, HubSettingsAndAGameInArabic) {
-  RunResult r;
-  auto shots = Play("arabic_hub.zvs", r);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(shots.size(), 5u);
-  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
-}
+TEST_F(AppScripts, HubSettingsAndAGameInArabic) { PlayExpectingShots("arabic_hub.zvs", 5); }
 
-TEST_F(AppScripts, SecondLaunchAsksForARating) {
-  RunResult r;
-  auto shots = Play("rating.zvs", r);
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(shots.size(), 2u);
-  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
-}
+TEST_F(AppScripts, SecondLaunchAsksForARating) { PlayExpectingShots("rating.zvs", 2); }
 
 TEST_F(AppScripts, TrueFalseRoundByTapsToTheResultsAndBack) {
-  RunResult r;
-  auto shots = Play("true_false_round.zvs", r);
-  ASSERT_EQ(r.status, 0) << r.err;
-  for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
+  const RunResult r = PlayExpectingShots("true_false_round.zvs", 6);
   // Some of the taps were right: a best score was stored and the results show a score line.
   std::smatch best;
   ASSERT_TRUE(std::regex_search(r.out, best, std::regex("BestScore_TrueFalse=(\\d+)"))) << r.out;

@@ -82,14 +82,14 @@ GameObject* BuildHubHeader(GameObject* mainMenu, GameManager& gm) {
   Button* sound = CreateHeaderButton(body, "btnSound", "", -312);
   gm.SoundOnIconMain = CreateToggleState(sound, "SoundOnIconMain", theme::kIconVolumeUp, false);
   gm.SoundOffIconMain = CreateToggleState(sound, "SoundOffIconMain", theme::kIconVolumeOff, true);
-  settings_ui::BindToHub(sound, gm, &GameManager::btnSound);
+  AddWeakListener(sound, gm, &GameManager::btnSound);
 
   Button* vibration = CreateHeaderButton(body, "btnVibration", "", -180);
   gm.VibrationOnIconMain = CreateToggleState(vibration, "VibrationOnIconMain", theme::kIconMobile, false);
   gm.VibrationOffIconMain = CreateToggleState(vibration, "VibrationOffIconMain", theme::kIconMobile, true);
-  settings_ui::BindToHub(vibration, gm, &GameManager::btnVibration);
+  AddWeakListener(vibration, gm, &GameManager::btnVibration);
 
-  settings_ui::BindToHub(CreateHeaderButton(body, "btnSettingsShow", theme::kIconCog, -48), gm,
+  AddWeakListener(CreateHeaderButton(body, "btnSettingsShow", theme::kIconCog, -48), gm,
                          &GameManager::btnSettingsShow);
   return bar;
 }

@@ -14,7 +14,7 @@ void BuildChangeLanguagePanel(GameObject* parent, GameManager& gm) {
   GameObject* card = &cardImage->Object();
   card->AddComponent<PopIn>();
   CreateCardHeader(card, "Language", "Choose your language");
-  BindToHub(theme::CreateIconButton(card, "btnChangeLanguage", theme::kIconClose, {1, 1}, {-30, -30}, 96,
+  AddWeakListener(theme::CreateIconButton(card, "btnChangeLanguage", theme::kIconClose, {1, 1}, {-30, -30}, 96,
                                     theme::kBackground),
             gm, &GameManager::btnChangeLanguage);
 
@@ -28,7 +28,7 @@ void BuildChangeLanguagePanel(GameObject* parent, GameManager& gm) {
   style.maxListHeight = 740;
   gm.languageDD = CreateDropdown(card, "languageDD", std::move(names), {0.5f, 1}, {0, -270}, {720, 124}, style);
 
-  BindToHub(theme::CreatePillButton(card, "selectLanguage", "Select", {0.5f, 0}, {0, 70}, {520, 130}), gm,
+  AddWeakListener(theme::CreatePillButton(card, "selectLanguage", "Select", {0.5f, 0}, {0, 70}, {520, 130}), gm,
             &GameManager::selectLanguage);
 
   gm.ChangeLanguagePanel = root;

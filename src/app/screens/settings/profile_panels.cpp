@@ -80,10 +80,10 @@ void BuildImprovementPanel(GameObject* parent, GameManager& gm) {
     label->alignment = TextAlign::MiddleLeft;
     label->bold = true;
     *goal.field = CreateTick(rowObject, goal.tick, theme::CategoryColor(goal.category));
-    BindToHub(row, gm, goal.handler);
+    AddWeakListener(row, gm, goal.handler);
     top += 180;
   }
-  BindToHub(theme::CreatePillButton(card, "btnImprovement", "Done", {0.5f, 0}, {0, 60}, {520, 130}), gm,
+  AddWeakListener(theme::CreatePillButton(card, "btnImprovement", "Done", {0.5f, 0}, {0, 60}, {520, 130}), gm,
             &GameManager::btnImprovement);
 
   gm.ImprovementPanel = root;
@@ -127,7 +127,7 @@ void BuildAgeGenderPanel(GameObject* parent, GameManager& gm) {
     CreateDecor(object, "Art", Visual::MakeEmoji(choice.emoji), {0.5f, 1}, {0, -30}, {120, 120});
     CreateLabel(object, "Title", choice.label, theme::kBodySize, theme::kInk, {0.5f, 0}, {0, 22}, {340, 70})->bold = true;
     *choice.field = mark;
-    BindToHub(button, gm, choice.handler);
+    AddWeakListener(button, gm, choice.handler);
   }
 
   // Age.
@@ -167,7 +167,7 @@ void BuildAgeGenderPanel(GameObject* parent, GameManager& gm) {
               {800, 56});
 
   Button* done = theme::CreatePillButton(card, "btnAgeGender", "Done", {0.5f, 0}, {0, 60}, {520, 130});
-  BindToHub(done, gm, &GameManager::btnAgeGender);
+  AddWeakListener(done, gm, &GameManager::btnAgeGender);
 
   gm.AgeGenderPanel = root;
   root->SetActive(false);

@@ -73,7 +73,7 @@ void BuildSettingsPanel(GameObject* parent, GameManager& gm) {
 
   Text* title = CreateLabel(sheet, "Title", "Settings", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -70}, {700, 120});
   title->bold = true;
-  BindToHub(theme::CreateIconButton(sheet, "btnSettingsHide", theme::kIconClose, {1, 1}, {-48, -70}, 120), gm,
+  AddWeakListener(theme::CreateIconButton(sheet, "btnSettingsHide", theme::kIconClose, {1, 1}, {-48, -70}, 120), gm,
             &GameManager::btnSettingsHide);
 
   // Preferences.
@@ -83,7 +83,7 @@ void BuildSettingsPanel(GameObject* parent, GameManager& gm) {
   Button* sound = CreateSettingsRow(sheet, "btnSound", "Sound", top);
   gm.SoundOnIcon = CreateSwitchState(&sound->Object(), "SoundOnIcon", theme::kIconVolumeUp, true, theme::kPrimary);
   gm.SoundOffIcon = CreateSwitchState(&sound->Object(), "SoundOffIcon", theme::kIconVolumeOff, false, theme::kPrimary);
-  BindToHub(sound, gm, &GameManager::btnSound);
+  AddWeakListener(sound, gm, &GameManager::btnSound);
   top += kRowStep;
 
   const Color vibrationAccent = theme::CategoryColor(theme::kSpeed);
@@ -92,13 +92,13 @@ void BuildSettingsPanel(GameObject* parent, GameManager& gm) {
                                          vibrationAccent);
   gm.VibrationOffIcon = CreateSwitchState(&vibration->Object(), "VibrationOffIcon", theme::kIconMobile, false,
                                           vibrationAccent);
-  BindToHub(vibration, gm, &GameManager::btnVibration);
+  AddWeakListener(vibration, gm, &GameManager::btnVibration);
   top += kRowStep;
 
   Button* language = CreateSettingsRow(sheet, "btnChangeLanguage", "Language", top);
   CreateIconBubble(&language->Object(), "Bubble", theme::kIconGlobe, theme::CategoryColor(theme::kNewGames));
   CreateRowValue(&language->Object())->Object().AddComponent<LanguageNameLabel>();
-  BindToHub(language, gm, &GameManager::btnChangeLanguage);
+  AddWeakListener(language, gm, &GameManager::btnChangeLanguage);
   top += kRowStep + 40;
 
   // Profile.
@@ -107,13 +107,13 @@ void BuildSettingsPanel(GameObject* parent, GameManager& gm) {
   Button* improvement = CreateSettingsRow(sheet, "btnImprovement", "Improvement", top);
   CreateIconBubble(&improvement->Object(), "Bubble", theme::kIconBullseye, theme::CategoryColor(theme::kFocus));
   gm.ImprovementText = CreateRowValue(&improvement->Object());
-  BindToHub(improvement, gm, &GameManager::btnImprovement);
+  AddWeakListener(improvement, gm, &GameManager::btnImprovement);
   top += kRowStep;
 
   Button* ageGender = CreateSettingsRow(sheet, "btnAgeGender", "Age & Gender", top);
   CreateIconBubble(&ageGender->Object(), "Bubble", theme::kIconUser, theme::CategoryColor(theme::kMemory));
   gm.AgeGenderText = CreateRowValue(&ageGender->Object());
-  BindToHub(ageGender, gm, &GameManager::btnAgeGender);
+  AddWeakListener(ageGender, gm, &GameManager::btnAgeGender);
 
   // Footer.
   CreateDecor(sheet, "FooterArt", Visual::MakeEmoji("\xF0\x9F\xA7\xA0"), {0.5f, 0}, {0, 250}, {150, 150});

@@ -7,12 +7,6 @@
 
 namespace zv::settings_ui {
 
-void BindToHub(Button* button, GameManager& gm, void (GameManager::*handler)()) {
-  button->AddListener([hub = Ref<GameManager>(&gm), handler] {
-    if (GameManager* target = hub.Get()) (target->*handler)();
-  });
-}
-
 Text* CreateGlyph(GameObject* parent, std::string name, const char* icon, float size, Color color, Vec2 anchor,
                   Vec2 pos) {
   Text* glyph = CreateText(parent, std::move(name), icon, size, color, anchor, pos, {size * 1.6f, size * 1.6f});

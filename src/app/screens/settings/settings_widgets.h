@@ -7,14 +7,7 @@
 #include "app/theme.h"
 #include "platform/core/object.h"
 
-namespace zv {
-class GameManager;
-}
-
 namespace zv::settings_ui {
-
-// Calls `handler` on the GameManager when `button` is clicked (nothing once it is gone).
-void BindToHub(Button* button, GameManager& gm, void (GameManager::*handler)());
 
 inline constexpr const char* kIconChevronRight = "\xEF\x81\x94";  // f054
 inline constexpr const char* kIconInfo = "\xEF\x81\x9A";          // f05a info-circle

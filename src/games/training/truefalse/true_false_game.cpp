@@ -80,13 +80,10 @@ GameObject* BuildGameplayPanel(GameObject* root, TrueFalse::Manager& manager, Co
   manager.txtEquation = equation;
   manager.AnswerText = answer;
 
-  auto hub = Ref<TrueFalse::Manager>(&manager);
-  AnswerButton(panel, "btnNo", theme::kIconClose, theme::kBad, 230, "False")->AddListener([hub] {
-    if (hub) hub->btnNo();
-  });
-  AnswerButton(panel, "btnYes", theme::kIconCheck, theme::kGood, -230, "True")->AddListener([hub] {
-    if (hub) hub->btnYes();
-  });
+  AddWeakListener(AnswerButton(panel, "btnNo", theme::kIconClose, theme::kBad, 230, "False"), manager,
+                  &TrueFalse::Manager::btnNo);
+  AddWeakListener(AnswerButton(panel, "btnYes", theme::kIconCheck, theme::kGood, -230, "True"), manager,
+                  &TrueFalse::Manager::btnYes);
 
   AddPopIn(c, 0.92f, 0.3f);
   panel->SetActive(false);
