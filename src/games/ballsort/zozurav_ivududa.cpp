@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
 #include "platform/core/scene.h"
+#include "platform/services/services.h"
 #include "platform/services/settings_store.h"
 
 namespace zv {
