@@ -15,6 +15,12 @@
 // is then destroyed, running the destructors of its locals. Capture Refs, not raw pointers, for
 // objects that may die while the sequence waits. An exception escaping a sequence is logged and
 // ends that sequence (and the sequences awaiting it) only.
+//
+// Compiler caveat (GCC 12): a temporary closure in a co_await operand is destroyed twice, so a
+// lambda passed straight to WaitUntil must not own anything (capture by reference or raw pointer
+// only); to capture a Ref or shared_ptr, name the lambda first:
+//   auto ready = [ref] { return ref && ref->done; };
+//   co_await WaitUntil(ready);
 #pragma once
 
 #include <coroutine>
