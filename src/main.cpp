@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app_builder.h"
+#include "app/build_settings.h"
 #include "frontend/command_line.h"
 #include "frontend/front_end.h"
 #include "games/register_games.h"
@@ -27,6 +28,14 @@ int main(int argc, char** argv) {
   }
   zv::RegisterGames();
   zv::AppConfig config;
-  config.assetDir = zv::Paths(zv::PathInputs::FromEnvironment(options.dataDir)).AssetDir();
+  const zv::Paths paths(zv::PathInputs::FromEnvironment(options.dataDir));
+  config.assetDir = paths.AssetDir();
+  config.dataDir = paths.DataDir();
+  // Command line first, then the environment, then the compiled-in value.
+  config.remoteConfigUrl = options.remoteConfigUrl.empty() ? zv::build_settings::RemoteConfigUrl()
+                                                           : options.remoteConfigUrl;
+  config.remoteConfigCaFile = options.remoteConfigCa.empty()
+                                  ? zv::build_settings::RemoteConfigCaFile()
+                                  : options.remoteConfigCa;
   return zv::RunFrontEnd(options, [&config](zv::Scene& scene) { zv::BuildApp(scene, config); });
 }

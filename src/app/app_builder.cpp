@@ -13,6 +13,7 @@
 #include "app/screens/settings_screen.h"
 #include "app/sound_manager.h"
 #include "app/theme.h"
+#include "hub/remote_configs.h"
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
 #include "platform/render/camera.h"
@@ -73,6 +74,11 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   BuildLoadingCover(overlayCanvas, *gm);
 
   GameObject* remote = CreateHidden(scene, "remote");
+  auto* remoteConfigs = remote->AddComponent<RemoteConfigs>();
+  remoteConfigs->dataDir = config.dataDir;
+  remoteConfigs->url = config.remoteConfigUrl;
+  remoteConfigs->httpOptions.caFile = config.remoteConfigCaFile;
+  remoteConfigs->loadInternally = config.remoteConfigLoadInternally;
   GameObject* firstAnalytics = CreateHidden(scene, "FirstAnalytics");
   firstAnalytics->AddComponent<FirstAnalyticsInitializer>();
   GameObject* secondAnalytics = CreateHidden(scene, "SecondAnalytics");

@@ -82,6 +82,16 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
         if (value.empty()) error = UsageError{"--script needs a file"};
         options.script = value;
       }
+    } else if (name == "--remote-config-url") {
+      if (!(error = needValue())) {
+        if (value.empty()) error = UsageError{"--remote-config-url needs an address"};
+        options.remoteConfigUrl = value;
+      }
+    } else if (name == "--remote-config-ca") {
+      if (!(error = needValue())) {
+        if (value.empty()) error = UsageError{"--remote-config-ca needs a file"};
+        options.remoteConfigCa = value;
+      }
     } else {
       error = UsageError{"unknown option '" + args[i] + "'"};
     }
@@ -113,6 +123,12 @@ std::string UsageText() {
          "  --frames N        run N frames, then exit\n"
          "  --script FILE     run the commands in FILE, then exit; frames advance by 1/60 s\n"
          "  --dump-tree       print the active object tree when exiting\n"
+         "  --remote-config-url URL\n"
+         "                    fetch the game-order configuration from URL (https only;\n"
+         "                    default: $ZORVEX_REMOTE_CONFIG_URL or the built-in address)\n"
+         "  --remote-config-ca FILE\n"
+         "                    trust only the CA certificates in the PEM FILE for that fetch\n"
+         "                    (default: $ZORVEX_REMOTE_CONFIG_CA or the system CAs)\n"
          "\n"
          "script commands, one a line ('#' at the start of a line is a comment):\n"
          "  wait S | frames N               run S seconds / N frames\n"

@@ -19,6 +19,8 @@ struct Options {
   std::optional<long> frames;          // run this many frames, then exit
   std::string script;                  // run this script, then exit
   bool dumpTree = false;               // print the active tree on exit
+  std::string remoteConfigUrl;         // empty: the build setting (or its environment override)
+  std::string remoteConfigCa;          // empty: the build setting (or its environment override)
 
   // Size of the window (default 540 x 960) or of the headless frame (default 1080 x 1920).
   int Width() const { return width > 0 ? width : (headless ? 1080 : 540); }

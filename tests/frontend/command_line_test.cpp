@@ -24,6 +24,16 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(o.FixedFrames());
 }
 
+TEST(CommandLine, ReadsTheRemoteConfigurationSource) {
+  Options o = Parse({"--remote-config-url", "https://127.0.0.1:8443/ZorvexRC_Android.json",
+                     "--remote-config-ca=/tmp/ca.pem"});
+  EXPECT_EQ(o.remoteConfigUrl, "https://127.0.0.1:8443/ZorvexRC_Android.json");
+  EXPECT_EQ(o.remoteConfigCa, "/tmp/ca.pem");
+  Options defaults = Parse({});
+  EXPECT_EQ(defaults.remoteConfigUrl, "");
+  EXPECT_EQ(defaults.remoteConfigCa, "");
+}
+
 TEST(CommandLine, DefaultSizesDependOnTheMode) {
   Options windowed = Parse({});
   EXPECT_EQ(windowed.Width(), 540);
@@ -50,6 +60,9 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
       {{"--size", "0x10"}, "--size needs WIDTHxHEIGHT"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--data-dir="}, "--data-dir needs a folder"},
+      {{"--remote-config-url"}, "--remote-config-url needs a value"},
+      {{"--remote-config-url="}, "--remote-config-url needs an address"},
+      {{"--remote-config-ca", ""}, "--remote-config-ca needs a file"},
       {{"--headless"}, "--headless needs --frames N or --script FILE"},
       {{"--frames", "2", "--script", "a"}, "cannot be used together"},
   };

@@ -25,7 +25,7 @@ inline constexpr const char* kPlayScene = "BallSortMain";
 class GameManager : public Component {
  public:
   static Ref<GameManager> Instance;
-  static LoadGameData LoadGameData;
+  static zuballsort::LoadGameData LoadGameData;
 
   Ref<Text> levelNumberText;  // the main menu's level counter
 

@@ -15,9 +15,14 @@
 #include "games/ballsort/level_data.h"
 #include "games/common/listener_list.h"
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+
+namespace zv {
+class ISettingsStore;
+}
 
 namespace zv::zuballsort {
 
@@ -29,7 +34,7 @@ class LevelManager : public Component {
   enum class State { None = 0, Playing = 1, Over = 2 };
   struct MoveData {
     Ref<Holder> FromHolder, ToHolder;
-    Ref<Ball> Ball;
+    Ref<zuballsort::Ball> Ball;
   };
 
   static Ref<LevelManager> Instance;
@@ -45,6 +50,7 @@ class LevelManager : public Component {
   std::vector<Ref<GameObject>> _gameplayBtns;
   Ref<GameObject> pauseScreen;
   std::string _winClip;  // audio clip name
+  Template holderTemplate, ballTemplate;  // one holder (with a Holder), one ball (with a Ball)
 
   zuballsort::GameMode GameMode = zuballsort::GameMode::Easy;
   zuballsort::Level Level;
@@ -64,6 +70,35 @@ class LevelManager : public Component {
 
   // The holders in position order (tests and scripts read the board through them).
   const std::vector<Ref<Holder>>& Holders() const;
+
+  // Clears the board and builds Level's holders and balls (the camera sized to them).
+  void LoadLevel();
+  struct HolderLayout {
+    std::vector<Vec2> positions;  // world, top row first
+    float expectedWidth = 0;      // world units
+  };
+  // Where n holders go: one row below 7, else two rows (the top one holding n / 2 rounded up).
+  HolderLayout PositionsForHolders(int n) const;
+  // The holder under a screen point (pixels, y down) as the board camera shows it, or null.
+  Holder* HolderAtScreenPoint(Vec2 screen) const;
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void ClearBoard();
+  Holder* CreateHolder(Vec2 position, int index);
+  Sequence MoveSameBallsTogether(Ref<Holder> from, Ref<Holder> to);
+  Sequence SetCompleteLooksLater(Ref<Holder> to, Ref<Holder> from);
+  ISettingsStore* Settings() const;
+  void ShowUndoCount(int count);
+
+  std::vector<Ref<Holder>> _holders;
+  std::vector<MoveData> _undoStack;  // newest last
+  bool pauseShownLastFrame_ = false;
 };
 
 // Builds the board under `parent`: its own orthographic camera and the LevelManager object with

@@ -1,12 +1,15 @@
 // GameManager_TowerOfHanoi: the screens around the Tower of Hanoi board (class-wide Instance, set
 // when created): the level menu (a paged grid of level buttons from the shared puzzle level menu
 // in games/common, with the keys "thCurrentLevel", "thLevel_"+n, "thLevel_Completed"+n), the play
-// screen, the pause, how-to-play and level-complete panels, and the way back to the hub. Main
-// thread only.
+// screen, the pause, how-to-play and level-complete panels, and the way back to the hub. The
+// level-menu fields (currentUnlockedLevel, selectedLevel, LevelCount, PlayButton, ReplayButton,
+// levelNumber, the buttons and pages) come from PuzzleLevelMenu. Main thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "games/common/level_menu/puzzle_level_menu.h"
 #include "platform/anim/animator.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
@@ -14,17 +17,14 @@
 
 namespace zv {
 
-class GameManager_TowerOfHanoi : public Component {
+class GameManager_TowerOfHanoi : public PuzzleLevelMenu {
  public:
   static Ref<GameManager_TowerOfHanoi> Instance;
 
-  int currentUnlockedLevel = 0;
-  int selectedLevel = 0;
-  int LevelCount = 100;
-  Ref<GameObject> PlayButton, ReplayButton;
+  GameManager_TowerOfHanoi();
+
   Ref<GameObject> MainMenuPanel, GameplayPanel, PausePanel, HowToPlayPanel, LevelCompletePanel;
   Ref<Text> LevelNumberGP;
-  Ref<Text> levelNumber;
   Ref<Animator> HelpAnim;
   Ref<GameObject> FailImage;
   Ref<Button> yesButton, noButton;
@@ -45,6 +45,26 @@ class GameManager_TowerOfHanoi : public Component {
   void ShowFail();
   // Started by the board when the last disk has landed on the third tower.
   void LevelComplete();
+
+  // The back key: closes the top panel, else pauses play, else leaves for the hub. While one of
+  // the hub's overlays (message, rating prompt, loading cover) shows, the hub takes the key.
+  void BackKey();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  Sequence HideUINextFrame();
+  Sequence LevelCompleteSequence();
+  void HideUI();
+  // The level menu alone, with `selectedLevel` (clamped to LevelCount) selected.
+  void ShowLevelMenu();
+  void GenerateSelectedLevel();
+  bool hubOverlayShown_ = false;  // at the end of the last frame
 };
 
 }  // namespace zv

@@ -52,6 +52,43 @@ class Gameplay_TowerOfHanoi : public Component {
   void ShowMessage(const std::string& msg);
   void HideMessage();
   void btnSelectFeel(GameObject& button);
+
+  // Level information texts: after a completion (the ...GP block, updating the bests) and on the
+  // level menu for a completed level (from the stored bests).
+  void getDataOnLevelAfterComplete(int level);
+  void getDataOnMainMenu(int level);
+  // Applies the next move of the solver's todoMoves at once (no animation, not counted, no
+  // completion test); nothing when no move is left or a disk is in hand. A debugging aid.
+  void AutoSolveMove();
+
+  // Called by the towers and disks.
+  void OnTowerPressed(TowerManager_TowerOfHanoi& tower);
+  void OnDiskLanded(DiskManager_TowerOfHanoi& disk);
+
+  // True while presses on the towers are ignored: a blocking panel shows, the start position is
+  // still being taken back, an undo runs or waits, or the level is complete.
+  bool InputBlocked() const;
+  bool Generating() const { return generating_; }
+  TowerManager_TowerOfHanoi* TowerAt(int index) const;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void ClearMoveState();
+  void CreateDisks();
+  void FinishGeneration();
+  void FillLevelInformation();
+  void Undo();
+  void ApplyResultTexts(int p, int r, int d, int e, bool onCompletePanel);
+  void SetMovesCount(size_t count);
+  int Level() const;
+  bool PanelBlocked() const;
+
+  bool generating_ = false;  // between the solve and the take-back 0.05 s later
+  bool levelDone_ = false;   // the last disk has landed on the third tower
 };
 
 // Builds the board under `parent` (the sub-app root): the sub-app's orthographic camera, the three

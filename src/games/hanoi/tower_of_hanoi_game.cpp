@@ -1,13 +1,45 @@
 #include "games/hanoi/tower_of_hanoi_game.h"
 
+#include "games/hanoi/game_manager_tower_of_hanoi.h"
+#include "games/hanoi/gameplay_tower_of_hanoi.h"
+#include "games/hanoi/hanoi_menu_screens.h"
 #include "platform/core/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_factory.h"
 
 namespace zv {
 
-// First version: the root object only; the game's screens are built on it.
+namespace {
+
+constexpr int kCanvasOrder = 5;  // over the hub's canvas, under its how-to-play and overlay canvases
+
+// The play screen shell: see-through, so the board shows and takes the taps between the HUD's parts.
+void BuildGameplayPanel(GameObject* canvas, GameManager_TowerOfHanoi& menus, Gameplay_TowerOfHanoi& board) {
+  Image* panel = CreatePanel(canvas, "GameplayPanel", Color::Clear());
+  panel->raycastTarget = false;
+  BuildHanoiPlayHud(&panel->Object(), board);
+  if (!menus.LevelNumberGP)
+    if (GameObject* number = panel->Object().FindDeep("LevelNumberGP")) menus.LevelNumberGP = number->GetComponent<Text>();
+  menus.GameplayPanel = &panel->Object();
+  panel->Object().SetActive(false);
+}
+
+}  // namespace
+
+// The root lives outside every canvas (the hub hides its camera for this name), so the board under
+// it is drawn by its own camera; the screens sit on the sub-app's own canvas above the board.
 GameObject* BuildTowerOfHanoiGame(GameObject* parent) {
-  GameObject* root = parent->GetScene().CreateObject("TowerOfHanoi");
-  root->SetParent(parent);
+  Scene& scene = parent->GetScene();
+  GameObject* root = scene.CreateObject("TowerOfHanoi");
+  auto* menus = root->AddComponent<GameManager_TowerOfHanoi>();
+  GameManager_TowerOfHanoi::Instance = menus;  // the builders below reach it at once
+  Gameplay_TowerOfHanoi* board = BuildHanoiBoard(root);
+  GameObject* canvas = CreateCanvas(scene, "TowerOfHanoiCanvas", kCanvasOrder, root);
+  BuildGameplayPanel(canvas, *menus, *board);
+  BuildHanoiLevelMenu(canvas, *menus, *board);
+  BuildHanoiLevelCompletePanel(canvas, *menus, *board);
+  BuildHanoiPausePanel(canvas, *menus);
+  BuildHanoiHowToPlayPanel(canvas, *menus);
   return root;
 }
 

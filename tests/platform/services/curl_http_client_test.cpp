@@ -6,13 +6,13 @@
 #include <memory>
 #include <thread>
 
-#include "local_https_server.h"
 #include "service_test_support.h"
+#include "support/local_https_server.h"
 
 namespace zv {
 namespace {
 
-using servicetest::LocalHttpsServer;
+using testsupport::LocalHttpsServer;
 using servicetest::ReadFile;
 using servicetest::TempDir;
 using servicetest::WriteFile;
@@ -99,10 +99,10 @@ struct FailureCase {
 TEST_F(CurlHttpClientTest, FailuresLeaveTheDestinationUntouched) {
   HttpOptions small = trusted;
   small.maxBytes = 1000;
-  servicetest::SilentTcpServer silent;
+  testsupport::SilentTcpServer silent;
   HttpOptions quick = trusted;
   quick.timeoutSeconds = 1;
-  const std::string closed = "https://127.0.0.1:" + std::to_string(servicetest::FreeLocalPort());
+  const std::string closed = "https://127.0.0.1:" + std::to_string(testsupport::FreeLocalPort());
 
   const FailureCase cases[] = {
       {"untrusted certificate", server->Url("ok.bin"), HttpOptions{}, CURLE_PEER_FAILED_VERIFICATION, 0},

@@ -1,4 +1,4 @@
-// Test servers on 127.0.0.1 for the HTTP client tests.
+// Test servers on 127.0.0.1 for tests of HTTP clients and of code that downloads.
 //
 // LocalHttpsServer generates a throw-away self-signed certificate for 127.0.0.1/localhost with the
 // openssl command and runs `openssl s_server -HTTP` as a child process on a free port. In -HTTP
@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "service_test_support.h"
+#include "support/temp_dir.h"
 
-namespace zv::servicetest {
+namespace zv::testsupport {
 
 // A port on 127.0.0.1 that nothing listens on right now.
 int FreeLocalPort();
@@ -68,4 +68,4 @@ class SilentTcpServer {
   std::thread thread_;
 };
 
-}  // namespace zv::servicetest
+}  // namespace zv::testsupport

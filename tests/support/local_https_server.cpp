@@ -1,4 +1,4 @@
-#include "local_https_server.h"
+#include "support/local_https_server.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <chrono>
 #include <thread>
 
-namespace zv::servicetest {
+namespace zv::testsupport {
 namespace {
 
 sockaddr_in Loopback(int port) {
@@ -170,4 +170,4 @@ SilentTcpServer::~SilentTcpServer() {
   if (listener_ >= 0) ::close(listener_);
 }
 
-}  // namespace zv::servicetest
+}  // namespace zv::testsupport

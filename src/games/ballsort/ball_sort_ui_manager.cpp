@@ -1,0 +1,163 @@
+#include "games/ballsort/ball_sort_ui_manager.h"
+
+#include <utility>
+
+#include "app/game_manager.h"
+#include "app/sound_manager.h"
+#include "games/ballsort/ball_sort_game_manager.h"
+#include "games/ballsort/level_complete_panel.h"
+#include "games/ballsort/level_manager.h"
+#include "games/ballsort/resource_manager.h"
+#include "games/ballsort/zozurav_ivududa.h"
+#include "platform/input/input.h"
+#include "platform/services/settings_store.h"
+
+namespace zv::zuballsort {
+
+namespace {
+
+bool IsShown(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
+
+// The hub's message panel, when it is open, is the top panel.
+bool CloseHubMessage() {
+  zv::GameManager* hub = zv::GameManager::Instance.Get();
+  if (!hub || !IsShown(hub->MessagePanel)) return false;
+  hub->HideMessage();
+  return true;
+}
+
+}  // namespace
+
+namespace MainMenu {
+
+Ref<UIManager> UIManager::Instance;
+
+void GameModePanel::OnClickButton(GameMode /*mode*/) {
+  PlayClickSound();
+  LevelsPanel* list = LevelsPanel::ins.Get();
+  if (!list) return;
+  list->SetGameMode(GameMode::Easy);
+  list->Show();
+}
+
+void UIManager::Awake() { Instance = this; }
+
+// The first showing is the splash's; later ones (back from the play screen) show new progress.
+void UIManager::OnEnable() {
+  if (std::exchange(shownBefore_, true)) {
+    if (LevelsPanel* list = _levelsPanel.Get()) {
+      list->SetGameMode(list->GameMode());
+      list->ShowUnlockedCounter();
+    }
+  }
+}
+
+void UIManager::OnDestroy() {
+  if (Instance.Get() == this) Instance.Reset();
+}
+
+void UIManager::Update() {
+  if (!Input::Of(GetScene()).BackPressed()) return;
+  if (CloseHubMessage()) return;
+  if (LevelsPanel* list = _levelsPanel.Get(); list && list->IsOpen()) {
+    list->Hide();
+    return;
+  }
+  if (ZozuravIvududa* root = ZozuravIvududa::ins.Get()) root->Exit();
+}
+
+}  // namespace MainMenu
+
+namespace Game {
+
+Ref<UIManager> UIManager::Instance;
+
+void UIManager::Awake() { Instance = this; }
+
+void UIManager::OnDestroy() {
+  if (Instance.Get() == this) Instance.Reset();
+}
+
+void UIManager::OnEnable() {
+  if (_levelCompletePanel) _levelCompletePanel->SetActive(false);
+  if (pauseScreen) pauseScreen->SetActive(false);
+  pauseWasOpen_ = false;
+  if (ISettingsStore* settings = ResourceManager::Settings()) {
+    const bool first = settings->GetInt("IsFirstTime", 1) == 1;
+    if (_tutorialPanel) _tutorialPanel->SetActive(first);
+    if (first) settings->SetInt("IsFirstTime", 0);
+  }
+  if (!listening_) {
+    completedToken_ = LevelManager::LevelCompleted.Add([self = Ref<UIManager>(this)] {
+      if (UIManager* ui = self.Get(); ui && ui->IsActiveAndEnabled()) ui->StartSequence(ui->Solved());
+    });
+    listening_ = true;
+  }
+}
+
+void UIManager::OnDisable() {
+  if (listening_) LevelManager::LevelCompleted.Remove(completedToken_);
+  listening_ = false;
+}
+
+Sequence UIManager::Solved() {
+  if (zv::GameManager* hub = zv::GameManager::Instance.Get())
+    hub->LogEvent(ProgressionStatus::Complete, ZozuravIvududa::GetGamename() + "_Completed");
+  co_await Wait(0.2f);
+  if (_winEffect) {
+    GameObject* parent = effectParent ? effectParent.Get() : ObjectPtr();
+    if (GameObject* effect = GetScene().Instantiate(_winEffect, parent)) effect->SetLocalPosition(Vec3{0, 0, 0});
+  }
+  co_await Wait(0.5f);
+  if (_levelCompletePanel) _levelCompletePanel->SetActive(true);
+  if (LevelManager* board = LevelManager::Instance.Get()) board->DeActivatePlayBtns();
+}
+
+void UIManager::LoadNextLevel(bool isSkip) {
+  const LoadGameData current = GameManager::LoadGameData;
+  const int no = current.Level.no;
+  if (!isSkip && no > 0 && no % 6 == 0)
+    if (zv::GameManager* hub = zv::GameManager::Instance.Get()) hub->ShowReviewOnLevelCompleteNewGame();
+  if (!ResourceManager::HasLevel(current.GameMode, no + 1)) return;
+  if (ZozuravIvududa* root = ZozuravIvududa::ins.Get()) root->RestartFlag();
+  if (GameManager* manager = GameManager::Instance.Get())
+    manager->LoadGame({current.GameMode, ResourceManager::GetLevel(current.GameMode, no + 1)}, true, 1);
+}
+
+void UIManager::OnClickCloseTutorial() {
+  PlayClickSound();
+  if (_tutorialPanel) _tutorialPanel->SetActive(false);
+}
+
+void UIManager::LateUpdate() {
+  if (Input::Of(GetScene()).BackPressed()) HandleBack();
+  pauseWasOpen_ = IsShown(pauseScreen);
+}
+
+// Decided on the panels as they were before this frame, so a board that shows its pause screen
+// on the same key press does not reopen what was just closed.
+void UIManager::HandleBack() {
+  if (CloseHubMessage()) return;
+  if (IsShown(_levelCompletePanel)) {
+    if (auto* panel = _levelCompletePanel->GetComponent<LevelCompletePanel>()) panel->OnClickMainMenu();
+    return;
+  }
+  if (IsShown(_tutorialPanel)) {
+    OnClickCloseTutorial();
+    return;
+  }
+  LevelManager* board = LevelManager::Instance.Get();
+  if (pauseWasOpen_) {
+    PlayClickSound();
+    if (pauseScreen) pauseScreen->SetActive(false);
+    if (board) board->OnClickPause(false);
+    return;
+  }
+  PlayClickSound();
+  if (pauseScreen) pauseScreen->SetActive(true);
+  if (board) board->OnClickPause(true);
+}
+
+}  // namespace Game
+
+}  // namespace zv::zuballsort

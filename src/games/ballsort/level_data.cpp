@@ -1,0 +1,135 @@
+#include "games/ballsort/level_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "games/ballsort/ball_sort_rules.h"
+
+namespace zv::zuballsort {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr long long kIntLimit = 1000000;  // numbers beyond any level or group id
+
+// The value as an int when it is an integer of modest size.
+std::optional<int> SmallInt(const json& value) {
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<unsigned long long>();
+    if (n <= static_cast<unsigned long long>(kIntLimit)) return static_cast<int>(n);
+  } else if (value.is_number_integer()) {
+    const auto n = value.get<long long>();
+    if (n >= -kIntLimit && n <= kIntLimit) return static_cast<int>(n);
+  }
+  return std::nullopt;
+}
+
+// Empty on success, else the reason.
+std::string ParseColumn(const json& column, LevelColumn& out) {
+  if (!column.is_object()) return "not an object";
+  const auto values = column.find("values");
+  if (values == column.end() || !values->is_array()) return "no \"values\" array";
+  for (const json& value : *values) {
+    const std::optional<int> id = SmallInt(value);
+    if (!id) return "ball " + value.dump() + " is not a group id";
+    out.values.push_back(*id);
+  }
+  return {};
+}
+
+std::string ParseLevel(const json& entry, Level& out) {
+  if (!entry.is_object()) return "not an object";
+  const auto no = entry.find("no");
+  const std::optional<int> number = no == entry.end() ? std::nullopt : SmallInt(*no);
+  if (!number) return "no level number \"no\"";
+  out.no = *number;
+  const auto map = entry.find("map");
+  if (map == entry.end() || !map->is_array()) return "no \"map\" array";
+  for (std::size_t h = 0; h < map->size(); ++h) {
+    LevelColumn parsed;
+    if (std::string error = ParseColumn((*map)[h], parsed); !error.empty()) {
+      return "holder " + std::to_string(h + 1) + ": " + error;
+    }
+    out.map.push_back(std::move(parsed));
+  }
+  return {};
+}
+
+std::optional<LevelGroup> Refuse(std::string* error, std::string reason) {
+  if (error) *error = std::move(reason);
+  return std::nullopt;
+}
+
+}  // namespace
+
+const char* GameModeName(GameMode mode) {
+  switch (mode) {
+    case GameMode::Easy: return "Easy";
+    case GameMode::Normal: return "Normal";
+    case GameMode::Hard: return "Hard";
+  }
+  return "Easy";
+}
+
+std::string CheckLevel(const Level& level, int expectedNo) {
+  if (level.no != expectedNo) {
+    return "numbered " + std::to_string(level.no) + " where " + std::to_string(expectedNo) + " was expected";
+  }
+  for (std::size_t h = 0; h < level.map.size(); ++h) {
+    const std::vector<int>& balls = level.map[h].values;
+    const std::string holder = "holder " + std::to_string(h + 1);
+    if (static_cast<int>(balls.size()) > kHolderCapacity) {
+      return holder + " has " + std::to_string(balls.size()) + " balls, more than " + std::to_string(kHolderCapacity);
+    }
+    for (int id : balls) {
+      if (id < 0 || id >= kBallColorCount) {
+        return holder + " has group id " + std::to_string(id) + " outside 0.." + std::to_string(kBallColorCount - 1);
+      }
+    }
+  }
+  return {};
+}
+
+std::optional<LevelGroup> ParseLevelGroup(std::string_view text, std::string* error) {
+  try {
+    const json root = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) return Refuse(error, "not JSON");
+    if (!root.is_object()) return Refuse(error, "not a level file: the top level is not an object");
+    const auto levels = root.find("levels");
+    if (levels == root.end() || !levels->is_array()) return Refuse(error, "not a level file: no \"levels\" array");
+    LevelGroup group;
+    group.levels.reserve(levels->size());
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+      Level level;
+      std::string reason = ParseLevel((*levels)[i], level);
+      if (reason.empty()) reason = CheckLevel(level, static_cast<int>(i) + 1);
+      if (!reason.empty()) return Refuse(error, "level " + std::to_string(i + 1) + ": " + reason);
+      group.levels.push_back(std::move(level));
+    }
+    return group;
+  } catch (const std::exception& e) {  // allocation or iterator errors: refuse, never throw out
+    return Refuse(error, std::string("not a level file: ") + e.what());
+  }
+}
+
+std::string SerializeLevelGroup(const LevelGroup& group) {
+  // One level per line keeps the shipped files small and their diffs readable.
+  std::string out = "{\"levels\": [\n";
+  for (std::size_t i = 0; i < group.levels.size(); ++i) {
+    const Level& level = group.levels[i];
+    out += "{\"no\": " + std::to_string(level.no) + ", \"map\": [";
+    for (std::size_t h = 0; h < level.map.size(); ++h) {
+      out += h ? ", {\"values\": [" : "{\"values\": [";
+      for (std::size_t b = 0; b < level.map[h].values.size(); ++b) {
+        if (b) out += ',';
+        out += std::to_string(level.map[h].values[b]);
+      }
+      out += "]}";
+    }
+    out += i + 1 < group.levels.size() ? "]},\n" : "]}\n";
+  }
+  out += "]}\n";
+  return out;
+}
+
+}  // namespace zv::zuballsort

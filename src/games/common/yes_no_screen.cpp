@@ -1,0 +1,121 @@
+#include "games/common/yes_no_screen.h"
+
+#include <utility>
+
+#include "app/game_catalog.h"
+#include "app/theme.h"
+#include "games/common/yes_no_round.h"
+#include "hub/level_selection.h"
+#include "localization/change_text.h"
+#include "platform/anim/tween.h"
+#include "platform/ui/ui_factory.h"
+
+namespace zv {
+
+namespace {
+
+constexpr float kFeedbackSize = 200;
+// Between the question card and the answer buttons, so the marks never hide the question.
+constexpr Vec2 kFeedbackPosition{0, -300};
+constexpr float kPopSeconds = 0.22f;
+constexpr float kFadeSeconds = 0.38f;
+constexpr float kButtonX = 230;
+constexpr float kButtonY = -560;
+constexpr float kButtonSize = 270;
+constexpr float kCaptionY = -760;
+
+// A tick or a cross on a disc that pops in, fades out and removes itself.
+GameObject* BuildFeedback(GameObject* parent, const char* name, const char* icon, Color color) {
+  Image* disc = CreateImage(parent, name, Visual::MakeShape(ShapeKind::Circle, color), {0.5f, 0.5f}, {0, 0},
+                            {kFeedbackSize, kFeedbackSize});
+  disc->raycastTarget = false;
+  disc->shadow.enabled = true;
+  disc->shadow.spread = 16;
+  Text* mark = CreateText(&disc->Object(), "Icon", icon, kFeedbackSize * 0.5f, Color::White());
+  mark->Object().Rect()->Stretch();
+  GameObject* root = &disc->Object();
+  root->SetLocalScale(0.3f);
+  TweenChain::Create(root)
+      .Append(Tween::ScaleTo(root, 1.0f, kPopSeconds).SetEase(Ease::OutBack))
+      .Append(Tween::FadeTreeTo(root, 0, kFadeSeconds).SetEase(Ease::InQuad))
+      .OnComplete([object = Ref<GameObject>(root)] { Destroy(object.Get()); });
+  return root;
+}
+
+GameObject* BuildRightAnim(GameObject* parent) {
+  return BuildFeedback(parent, "RightAnim", theme::kIconCheck, theme::kGood);
+}
+
+GameObject* BuildWrongAnim(GameObject* parent) {
+  return BuildFeedback(parent, "WrongAnim", theme::kIconClose, theme::kBad);
+}
+
+Button* AnswerButton(GameObject* panel, const char* name, const char* icon, Color color, float x,
+                     const std::string& caption) {
+  Button* button =
+      theme::CreateIconButton(panel, name, icon, {0.5f, 0.5f}, {x, kButtonY}, kButtonSize, color, Color::White());
+  if (Image* face = button->GetComponent<Image>()) {
+    face->shadow.enabled = true;
+    face->shadow.spread = 14;
+  }
+  CreateLabel(panel, std::string(name) + "Label", caption, theme::kBodySize, theme::kInkSoft, {0.5f, 0.5f},
+              {x, kCaptionY}, {360, 70})
+      ->bold = true;
+  return button;
+}
+
+}  // namespace
+
+YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec) {
+  YesNoGame game;
+  game.spec = spec;
+  game.accent = theme::CategoryColor(spec.category);
+  Scene& scene = parent->GetScene();
+  game.root = scene.CreateObject(spec.key, parent);
+  game.root->AddComponent<RectTransform>()->Stretch();
+
+  LevelSelection* selection = game.root->AddComponent<LevelSelection>();
+  selection->gameName = spec.gameName;
+  selection->category = spec.category;
+  selection->hasLevels = false;
+  selection->isNewGame = false;
+  game.selection = selection;
+
+  const HubGame* entry = FindHubGame(spec.key);
+  game.look.title = entry ? entry->title : spec.key;
+  game.look.emoji = entry ? entry->emoji : "";
+  game.look.category = spec.category;
+  game.look.statLabel = "Right answers";
+  game.look.tagline = spec.tagline;
+  BuildGameBackground(game.root, game.look);
+  BuildStartScreen(game.root, *selection, game.look);
+
+  game.controller = scene.CreateObject(spec.controllerName, game.root);
+  game.controller->AddComponent<RectTransform>()->Stretch();
+  game.panel = scene.CreateObject("GameplayPanel", game.root);
+  game.panel->AddComponent<RectTransform>()->Stretch();
+  game.panel->SetActive(false);
+  return game;
+}
+
+void FinishYesNoGame(YesNoGame& game, YesNoRound& round) {
+  AddWeakListener(AnswerButton(game.panel, "btnNo", theme::kIconClose, theme::kBad, kButtonX, game.spec.noLabel),
+                  round, &YesNoRound::btnNo);
+  AddWeakListener(AnswerButton(game.panel, "btnYes", theme::kIconCheck, theme::kGood, -kButtonX, game.spec.yesLabel),
+                  round, &YesNoRound::btnYes);
+  round.GameplayPanel = game.panel;
+  // The feedback copies draw above the play area.
+  game.controller->SetSiblingIndex(game.panel->SiblingIndex());
+  round.RightAnim = BuildRightAnim;
+  round.WrongAnim = BuildWrongAnim;
+  round.feedbackPosition = kFeedbackPosition;
+  BuildResultsScreen(game.root, *game.selection, game.look);
+}
+
+Image* CreateQuestionCard(GameObject* panel, std::string name, Vec2 centre, Vec2 size) {
+  Image* card = theme::CreateCard(panel, std::move(name), {0.5f, 0.5f}, centre, size, 56);
+  card->raycastTarget = false;
+  return card;
+}
+
+}  // namespace zv

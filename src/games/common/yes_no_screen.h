@@ -1,0 +1,53 @@
+// The template of a yes/no training game (a YesNoRound controller, games/common/yes_no_round.h),
+// shared by True or False and Veruz Odezi. It is built in two steps around the game's own
+// question card:
+//   BeginYesNoGame: under `parent`, the game root (named after the hub card key) with its
+//   LevelSelection (no levels, not new), the backdrop and the start screen in the game's look, an
+//   empty controller object for the caller's YesNoRound, and the game's hidden GameplayPanel
+//   (stretched, empty) for the caller's question card.
+//   FinishYesNoGame: the two round answer buttons (btnYes with a tick on the left, btnNo with a
+//   cross on the right, each with its caption below) wired to the round, the round tied to its
+//   play area (GameplayPanel; the tick and cross marks as RightAnim / WrongAnim, popping in
+//   between the card and the buttons; the controller drawn above the panel so the marks show over
+//   it), and the results screen, built last so it draws above the play area.
+// Question cards keep above y = -170 (centre-anchored canvas units) to stay clear of the marks.
+// Labels are source texts. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "hub/level_selection_screen.h"
+#include "platform/ui/image.h"
+
+namespace zv {
+
+class LevelSelection;
+class YesNoRound;
+
+struct YesNoGameSpec {
+  std::string key;             // hub card key, root name and resource ("TrueFalse")
+  int gameName = 0;            // CurrentGame value
+  int category = 0;            // theme category colour
+  std::string controllerName;  // name of the controller object ("TrueFalseManager")
+  std::string tagline;         // start screen line (source text)
+  std::string yesLabel;        // captions of the answer buttons (source texts)
+  std::string noLabel;
+};
+
+struct YesNoGame {
+  YesNoGameSpec spec;
+  TrainingGameLook look;
+  GameObject* root = nullptr;
+  LevelSelection* selection = nullptr;
+  GameObject* controller = nullptr;  // add the YesNoRound here
+  GameObject* panel = nullptr;       // the GameplayPanel: build the question card here
+  Color accent;                      // the category colour
+};
+
+YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec);
+void FinishYesNoGame(YesNoGame& game, YesNoRound& round);
+
+// A white rounded question card on the play area that lets taps through.
+Image* CreateQuestionCard(GameObject* panel, std::string name, Vec2 centre, Vec2 size);
+
+}  // namespace zv

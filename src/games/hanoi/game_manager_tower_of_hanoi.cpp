@@ -1,0 +1,216 @@
+#include "games/hanoi/game_manager_tower_of_hanoi.h"
+
+#include "app/game_manager.h"
+#include "app/sound_manager.h"
+#include "games/hanoi/gameplay_tower_of_hanoi.h"
+#include "platform/input/input.h"
+#include "platform/services/haptics.h"
+#include "platform/services/services.h"
+#include "platform/ui/image.h"
+
+namespace zv {
+
+Ref<GameManager_TowerOfHanoi> GameManager_TowerOfHanoi::Instance;
+
+namespace {
+
+constexpr int kFadeCategory = 1;
+constexpr float kHelpAnimSpeed = 2;
+constexpr float kHideCompletePanelDelay = 0.25f;
+constexpr float kLevelCompleteDelay = 0.05f;
+constexpr float kFailImageSeconds = 0.5f;
+constexpr int kRatingEvery = 6;
+const Color kAnswerColor{0.5294118f, 0.5568628f, 0.6509804f, 1};
+const Color kChosenAnswerColor{0.8f, 0.65f, 0.65f, 1};
+
+bool Shown(const Ref<GameObject>& o) { return o && o->ActiveSelf(); }
+void SetShown(const Ref<GameObject>& o, bool shown) {
+  if (GameObject* p = o.Get()) p->SetActive(shown);
+}
+GameManager* Hub() { return GameManager::Instance.Get(); }
+Gameplay_TowerOfHanoi* Board() { return Gameplay_TowerOfHanoi::Instance.Get(); }
+
+void SetButtonImageColor(const Ref<Button>& button, Color color) {
+  if (Button* b = button.Get())
+    if (auto* image = b->GetComponent<Image>()) image->color = color;
+}
+
+}  // namespace
+
+GameManager_TowerOfHanoi::GameManager_TowerOfHanoi() {
+  LevelCount = 100;
+  policy.keys.prefix = "th";
+  policy.onLevelSelected = [this](int) {
+    if (!Shown(LevelCompletePanel)) GenerateSelectedLevel();
+  };
+}
+
+void GameManager_TowerOfHanoi::Awake() { Instance = this; }
+
+void GameManager_TowerOfHanoi::OnDestroy() {
+  if (Instance.Get() == this) Instance.Reset();
+}
+
+void GameManager_TowerOfHanoi::Start() {
+  for (const Ref<Button>& answer : {yesButton, noButton}) {
+    if (Button* b = answer.Get()) b->interactable = true;
+    SetButtonImageColor(answer, kAnswerColor);
+  }
+  if (Animator* anim = HelpAnim.Get()) anim->speed = kHelpAnimSpeed;
+  SetUpLevels();
+}
+
+void GameManager_TowerOfHanoi::Update() {
+  if (Input::Of(GetScene()).BackPressed() && !hubOverlayShown_) BackKey();
+}
+
+void GameManager_TowerOfHanoi::LateUpdate() {
+  GameManager* hub = Hub();
+  hubOverlayShown_ = hub && (Shown(hub->MessagePanel) || Shown(hub->RatePanel) || Shown(hub->LoadingSplash));
+}
+
+bool GameManager_TowerOfHanoi::BoardBlocked() const {
+  return Shown(MainMenuPanel) || Shown(PausePanel) || Shown(HowToPlayPanel) || Shown(LevelCompletePanel);
+}
+
+void GameManager_TowerOfHanoi::GenerateSelectedLevel() {
+  if (Gameplay_TowerOfHanoi* board = Board()) board->GenLevelWithSolver();
+}
+
+void GameManager_TowerOfHanoi::StartLevel() {
+  PlayClickSound();
+  if (GameManager* hub = Hub()) {
+    hub->ChangefadeColor(kFadeCategory);
+    const std::string game = hub->currentGame ? hub->currentGame->Name() : Object().Name();
+    hub->LogEvent(ProgressionStatus::Start, game + "_Started");
+  }
+  if (selectedLevel > LevelCount) {
+    ShowLevelMenu();
+    return;
+  }
+  if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
+  const bool fromComplete = Shown(LevelCompletePanel);
+  if (fromComplete && (selectedLevel + 1) % kRatingEvery == 0)
+    if (GameManager* hub = Hub()) hub->ShowReviewOnLevelCompleteNewGame();
+  if (fromComplete || Shown(PausePanel)) {
+    GenerateSelectedLevel();
+    Invoke("HideLevelCompletePanel", kHideCompletePanelDelay, [this] { SetShown(LevelCompletePanel, false); });
+  }
+  StartSequence(HideUINextFrame());
+}
+
+Sequence GameManager_TowerOfHanoi::HideUINextFrame() {
+  co_await NextFrame();
+  HideUI();
+}
+
+void GameManager_TowerOfHanoi::HideUI() {
+  SetShown(MainMenuPanel, false);
+  SetShown(PausePanel, false);
+  SetShown(GameplayPanel, true);
+}
+
+void GameManager_TowerOfHanoi::ShowLevelMenu() {
+  CancelInvoke("HideLevelCompletePanel");
+  SetShown(LevelCompletePanel, false);
+  SetShown(GameplayPanel, false);
+  SetShown(PausePanel, false);
+  SetShown(MainMenuPanel, true);
+  if (selectedLevel > LevelCount) selectedLevel = LevelCount;
+  SelectLevelNumber(selectedLevel);
+}
+
+void GameManager_TowerOfHanoi::RestartLevel() {
+  if (Shown(LevelCompletePanel)) --selectedLevel;
+  StartLevel();
+}
+
+void GameManager_TowerOfHanoi::LevelComplete() { StartSequence(LevelCompleteSequence()); }
+
+Sequence GameManager_TowerOfHanoi::LevelCompleteSequence() {
+  co_await Wait(kLevelCompleteDelay);
+  if (GameManager* hub = Hub()) {
+    const std::string game = hub->currentGame ? hub->currentGame->Name() : Object().Name();
+    hub->LogEvent(ProgressionStatus::Complete, game + "_Completed");
+  }
+  SetShown(LevelCompletePanel, true);
+  SetShown(MainMenuPanel, true);
+  if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
+  CompleteSelectedLevel();
+}
+
+void GameManager_TowerOfHanoi::btnHome() {
+  if (GameManager* hub = Hub()) hub->ShowReviewOnGameExitNewGame();
+  if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
+  SetShown(LevelCompletePanel, false);
+  SetShown(GameplayPanel, false);
+  SetShown(PausePanel, false);
+  if (Gameplay_TowerOfHanoi* board = Board()) SetShown(board->Message, false);
+  SetShown(MainMenuPanel, true);
+  if (Gameplay_TowerOfHanoi* board = Board()) {
+    board->ClearLevel();
+    board->GenLevelWithSolver();
+  }
+  ShowLevelNumber(StoredCurrentLevel());
+  if (GameManager* hub = Hub()) hub->btnBackToMainMenu();
+  PlayClickSound();
+}
+
+void GameManager_TowerOfHanoi::Home(const std::string& /*name*/) {
+  if (GameManager* hub = Hub()) hub->btnBackToMainMenu();
+  PlayClickSound();
+}
+
+void GameManager_TowerOfHanoi::btnPausePanel() {
+  PlayClickSound();
+  SetShown(PausePanel, !Shown(PausePanel));
+}
+
+void GameManager_TowerOfHanoi::btnHowToPlay() {
+  PlayClickSound();
+  if (Shown(HowToPlayPanel)) {
+    SetShown(HowToPlayPanel, false);
+    return;
+  }
+  SetShown(HowToPlayPanel, true);
+  if (Animator* anim = HelpAnim.Get()) anim->Restart();
+}
+
+void GameManager_TowerOfHanoi::btnWatchHelpAgain() {
+  PlayClickSound();
+  if (Animator* anim = HelpAnim.Get()) anim->Restart();
+}
+
+void GameManager_TowerOfHanoi::DisableButtonInteraction_YesButton() {
+  PlayClickSound();
+  if (Button* yes = yesButton.Get()) yes->interactable = false;
+  SetButtonImageColor(noButton, kChosenAnswerColor);
+}
+
+void GameManager_TowerOfHanoi::DisableButtonInteraction_NoButton() {
+  PlayClickSound();
+  if (Button* no = noButton.Get()) no->interactable = false;
+  SetButtonImageColor(yesButton, kChosenAnswerColor);
+}
+
+void GameManager_TowerOfHanoi::ShowFail() {
+  SetShown(FailImage, true);
+  Invoke("HideFail", kFailImageSeconds, [this] { SetShown(FailImage, false); });
+}
+
+void GameManager_TowerOfHanoi::BackKey() {
+  if (Shown(HowToPlayPanel)) {
+    btnHowToPlay();
+  } else if (Shown(LevelCompletePanel)) {
+    PlayClickSound();
+    ShowLevelMenu();
+  } else if (Shown(PausePanel)) {
+    btnPausePanel();
+  } else if (Shown(GameplayPanel) && !Shown(MainMenuPanel)) {
+    btnPausePanel();
+  } else {
+    btnHome();
+  }
+}
+
+}  // namespace zv

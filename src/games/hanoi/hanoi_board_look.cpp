@@ -1,0 +1,58 @@
+#include "games/hanoi/hanoi_board_look.h"
+
+#include "games/hanoi/disk_manager_tower_of_hanoi.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/text.h"
+
+namespace zv::hanoi {
+
+float SlotY(int slot) { return kBaseTop + kDiskHeight * 0.5f + kDiskHeight * static_cast<float>(slot); }
+
+float DiskWidth(int index) {
+  const float step = (kLargestDiskWidth - kSmallestDiskWidth) / static_cast<float>(kMaxDisks - 1);
+  return kLargestDiskWidth - step * static_cast<float>(index);
+}
+
+std::vector<Color> GradedDiskColors() {
+  // A rainbow from the smallest disk (coral) to the largest (plum), so neighbours stay apart.
+  return {Color::Hex(0xEF5B6B), Color::Hex(0xF7885A), Color::Hex(0xFFC145), Color::Hex(0x9BD66B),
+          Color::Hex(0x3CC9A0), Color::Hex(0x27AFC4), Color::Hex(0x3D8BE0), Color::Hex(0x5C6FD6),
+          Color::Hex(0x8A62C9), Color::Hex(0xB05BA8)};
+}
+
+Color NumberInkOn(Color background) {
+  const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
+  return luminance > 0.72f ? Color::Hex(0x5A3B12) : Color::White();
+}
+
+Template DiskTemplate(int index) {
+  return [index](GameObject* parent) {
+    const float width = DiskWidth(index);
+    const float height = kDiskHeight - 0.02f;
+    GameObject* disk = parent->GetScene().CreateObject("Disk" + std::to_string(index + 1), parent);
+    disk->SetTag("Disk");
+    auto* body = disk->AddComponent<SpriteRenderer>();
+    body->visual = Visual::MakeShape(ShapeKind::RoundedRect, GradedDiskColors()[kMaxDisks - 1 - index], height * 0.5f);
+    body->size = {width, height};
+    body->sortingOrder = kDiskOrder;
+
+    GameObject* shine = parent->GetScene().CreateObject("Shine", disk);
+    shine->SetLocalPosition(Vec3{0, height * 0.22f, 0});
+    auto* shineRenderer = shine->AddComponent<SpriteRenderer>();
+    shineRenderer->visual = Visual::MakeShape(ShapeKind::RoundedRect, Color{1, 1, 1, 0.28f}, 0.04f);
+    shineRenderer->size = {width - height, 0.07f};
+    shineRenderer->sortingOrder = kDiskOrder + 1;
+
+    GameObject* number = parent->GetScene().CreateObject("Number", disk);
+    auto* label = number->AddComponent<TextMesh>();
+    label->size = {0.8f, height};
+    label->fontSize = 0.25f;
+    label->bold = true;
+    label->sortingOrder = kDiskOrder + 2;
+
+    disk->AddComponent<DiskManager_TowerOfHanoi>()->ID = index + 1;
+    return disk;
+  };
+}
+
+}  // namespace zv::hanoi

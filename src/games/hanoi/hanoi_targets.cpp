@@ -1,0 +1,110 @@
+#include "games/hanoi/hanoi_targets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "localization/case_fold.h"
+#include "localization/localization_manager.h"
+
+namespace zv::hanoi {
+
+namespace {
+
+constexpr const char* kHighlightOpen = "<b><color=#F2E1A0>";
+constexpr const char* kHighlightClose = "</color></b>";
+
+// "<lead> <b><color=#F2E1A0><value><unit></color></b><tail>", pieces translated, line shaped.
+std::string Highlighted(const std::string& lead, const std::string& gap, const std::string& value,
+                        const std::string& unit, const std::string& tail) {
+  std::string line = LocalizedPiece(lead) + gap + kHighlightOpen + value + unit + kHighlightClose;
+  if (!tail.empty()) line += " " + LocalizedPiece(tail);
+  return ShapeForDisplay(line);
+}
+
+std::string Unit(const char* word) { return " " + LocalizedPiece(word); }
+
+}  // namespace
+
+std::string LocalizedPiece(const std::string& text) {
+  std::string translated = LocalizeUnshaped(text);
+  return EqualsIgnoreCase(translated, text) ? text : translated;
+}
+
+int DiskCountForLevel(int level) {
+  struct Band { int firstLevel, disks; };
+  static constexpr Band kBands[] = {{81, 10}, {56, 9}, {41, 8}, {24, 7}, {17, 6}, {11, 5}, {6, 4}, {2, 3}};
+  for (const Band& band : kBands)
+    if (level >= band.firstLevel) return band.disks;
+  return 2;
+}
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+int RequiredMoves(int optimalMoves) { return optimalMoves + RoundHalfEven(0.2 * optimalMoves); }
+
+float RequiredTime(int requiredMoves) { return 1.5f * requiredMoves + 2.0f * requiredMoves; }
+
+std::string FormatNumber(double value) {
+  char buffer[32];
+  for (int digits = 0; digits <= 6; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+    if (std::fabs(std::strtod(buffer, nullptr) - value) < 1e-6) break;
+  }
+  return buffer;
+}
+
+std::string FormatClock(float seconds) {
+  const int s = RoundHalfEven(seconds);
+  const int minutes = s / 60;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d", minutes, s - 60 * minutes);
+  return buffer;
+}
+
+ResultTexts ComputeResultTexts(int p, int r, int d, int e) {
+  ResultTexts out;
+  out.movesCounter = std::to_string(p);
+  if (p == r)
+    out.movesInfo = Localize("You made the exact number of moves required. Well done!");
+  else if (p > r)
+    out.movesInfo = Highlighted("You made", " ", std::to_string(p - r), Unit("move(s)"),
+                                "more than the minimum number of moves required");
+  else
+    out.movesInfo = Highlighted("You made", " ", std::to_string(r - p), Unit("move(s)"),
+                                "less than the minimum number of moves required.");
+
+  out.timeText = std::to_string(e) + Unit("sec");
+  if (e > d)
+    out.timeInfo = Highlighted("You spent", " ", std::to_string(e - d), Unit("second(s)"), "more than the required time.");
+  else if (e < d)
+    out.timeInfo = Highlighted("You spent", " ", std::to_string(d - e), Unit("second(s)"), "less than the required time.");
+  else
+    out.timeInfo = Localize("You spent exactly the same time as the required time.");
+
+  // Without targets (keys never stored) there is nothing to outperform.
+  const float score = (d <= 0 || r <= 0) ? 0.0f
+                                         : (100.0f - static_cast<float>(e) / static_cast<float>(d) * 100.0f) +
+                                               (100.0f - static_cast<float>(p) / static_cast<float>(r) * 100.0f);
+  if (score > 0) {
+    const std::string percent = std::to_string(RoundHalfEven(std::min(score, 100.0f))) + "%";
+    out.scoreValue = percent;
+    out.scoreInfo = Highlighted("You outperformed your target by", " ", percent, "", "");
+  } else {
+    out.scoreValue = "0%";
+    out.scoreInfo = Localize("Nice Try ! Play Again to outperform your target");
+  }
+  return out;
+}
+
+std::string RequiredMovesInfo(int requiredMoves) {
+  return Highlighted("The number of moves required for this level is", " ", std::to_string(requiredMoves),
+                     Unit("Move(s)"), "");
+}
+
+std::string AverageTimeInfo(const std::string& seconds) {
+  return Highlighted("Average time for this level is", "  ", seconds, Unit("second(s)"), "");
+}
+
+}  // namespace zv::hanoi

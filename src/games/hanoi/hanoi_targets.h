@@ -1,0 +1,41 @@
+// Tower of Hanoi targets and result texts as pure functions: the disk count of a level, the move
+// target (20 % slack) and time target (3.5 s per target move), rounding with halves to the even
+// neighbour, the shortest plain number form, and the six result texts that compare a play (or a
+// best) with its targets. Texts are composed from translated pieces (localization_manager.h) and
+// come out in English when no LocalizationManager exists. No state; any thread.
+#pragma once
+
+#include <string>
+
+namespace zv::hanoi {
+
+// Number of disks of level `level` (2 for level 1 up to 10 from level 81 on).
+int DiskCountForLevel(int level);
+// Nearest integer, halves to the even neighbour (24.5 → 24, 25.5 → 26).
+int RoundHalfEven(double value);
+// Required moves R = k + round(0.2 × k) for k optimal moves still needed.
+int RequiredMoves(int optimalMoves);
+// Required time T = 3.5 × R seconds.
+float RequiredTime(int requiredMoves);
+// Shortest plain decimal form: 12, 24.5, 0.25.
+std::string FormatNumber(double value);
+// "mm:ss" of round(seconds): 125 s → "02:05".
+std::string FormatClock(float seconds);
+
+// A piece of a composed line, translated unshaped; it keeps its own letter case when the word
+// list's entry differs from it only in case ("Sec" and "sec" share one entry).
+std::string LocalizedPiece(const std::string& text);
+
+// The six texts of the level information block.
+struct ResultTexts {
+  std::string movesCounter, movesInfo, timeText, timeInfo, scoreValue, scoreInfo;
+};
+// Player moves P, required moves R, required time D and player time E (both rounded seconds).
+ResultTexts ComputeResultTexts(int playerMoves, int requiredMoves, int requiredTime, int playerTime);
+
+// "The number of moves required for this level is <b><color=#F2E1A0>R Move(s)</color></b>".
+std::string RequiredMovesInfo(int requiredMoves);
+// "Average time for this level is  <b><color=#F2E1A0>T second(s)</color></b>" (T as given).
+std::string AverageTimeInfo(const std::string& seconds);
+
+}  // namespace zv::hanoi

@@ -1,0 +1,61 @@
+// The downloaded configuration record and the rules that read it. RemoteConfigRecord holds the
+// values of one configuration file by key: "ShowFitTest" (string), the five category positions
+// "Memory", "NewGames", "Speed", "Focus", "Math" (strings holding a decimal integer) and one
+// integer position per reorderable hub game. ReadRemoteConfig() fills a record from parsed JSON
+// and refuses the whole document (with a reason) when it is not an object, "ShowFitTest" is not a
+// string or a game key is not an integer; a missing key leaves its field empty or 0. A category
+// value that is missing, not a string or not a decimal integer places nothing: ListPositions()
+// skips that entry only. Unknown keys are ignored. Pure functions; any thread.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+struct RemoteConfigRecord {
+  std::string ShowFitTest;
+  std::string Memory;
+  int MemoryPaths = 0, RemindMatrix = 0, RecallBall = 0, ShapeJudgment = 0, QuickThinking = 0;
+  std::string NewGames;
+  int ZozuravIvududa = 0, FloatingColors = 0, JoinTheCircles = 0, HanoiTower = 0, DrawOneLine = 0,
+      WordSearch = 0, OneGoSketch = 0, Squid = 0;
+  std::string Focus;
+  int NumberSequence = 0, PackUp = 0, MatchUp = 0, SpatialMatchUp = 0, DodirFood = 0;
+  std::string Speed;
+  int RationalCar = 0, PlaneDirection = 0, LaserBalls = 0, ColorHarmony = 0, IdenticalCards = 0;
+  std::string Math;
+  int SpaceShapes = 0, Billing = 0, DodirTwist = 0, MCQ = 0, TrueFalse = 0, InsectSmasher = 0;
+};
+
+// The six reorderable hub lists, in the order a configuration is applied.
+enum class RemoteList { Category, Memory, NewGames, Speed, Focus, Math };
+inline constexpr RemoteList kRemoteListOrder[] = {RemoteList::Category, RemoteList::Memory,
+                                                  RemoteList::NewGames, RemoteList::Speed,
+                                                  RemoteList::Focus,    RemoteList::Math};
+
+// The list name passed to GamesPositioningByServer::Updateposition for `list`.
+const char* RemoteListName(RemoteList list);
+// The list chosen by `listName`: the first of "category", "memory", "newGames", "speed", "focus",
+// "Math" that it contains.
+std::optional<RemoteList> RemoteListFromName(std::string_view listName);
+
+// One entry of a list: the key that places it and its position (empty: skip this entry).
+struct RemotePosition {
+  const char* key;
+  std::optional<int> position;
+};
+// The positions of `list`'s entries, in list order.
+std::vector<RemotePosition> ListPositions(const RemoteConfigRecord& record, RemoteList list);
+
+// A category value as a position: optional '-' then decimal digits, fitting an int; else empty.
+std::optional<int> ParseCategoryPosition(std::string_view text);
+
+// Fills `out` from `json`. Returns an empty string on success, else why the document is refused
+// (then `out` is unspecified).
+std::string ReadRemoteConfig(const nlohmann::json& json, RemoteConfigRecord& out);
+
+}  // namespace zv
