@@ -120,7 +120,8 @@ void BM_ProcessStartupToHubShot(benchmark::State& state) {
   std::fprintf(f, "frames 2\nshot %s/hub.png\n", dir.c_str());
   std::fclose(f);
   for (auto _ : state) {
-    std::vector<std::string> args = {ZORVEX_BINARY, "--headless", "--data-dir", dir + "/data", "--script", script};
+    std::vector<std::string> args = {ZORVEX_BINARY, "--headless", "--data-dir", dir + "/data", "--script", script,
+                                     "--remote-config-url", "https://127.0.0.1:9/ZorvexRC_Android.json"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -7,6 +7,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-/tmp/zorvex-shots}
 bin=${ZORVEX:-$here/build/release/zorvex}
 mkdir -p "$out"
+# No outside request for the remote configuration while taking screenshots.
+export ZORVEX_REMOTE_CONFIG_URL=${ZORVEX_REMOTE_CONFIG_URL:-https://127.0.0.1:9/ZorvexRC_Android.json}
 for script in "$here"/tests/app/e2e/scripts/*.zvs; do
   name=$(basename "$script" .zvs)
   data=$(mktemp -d)

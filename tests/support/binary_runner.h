@@ -34,9 +34,13 @@ inline std::string ReadWholeFile(const fs::path& path) {
   return s.str();
 }
 
+inline constexpr const char* kClosedRemoteConfigUrl = "https://127.0.0.1:9/ZorvexRC_Android.json";
+
 class BinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The remote configuration goes to a closed local port: no test run asks the outside world.
+    ::setenv("ZORVEX_REMOTE_CONFIG_URL", kClosedRemoteConfigUrl, 1);
     dir_ = fs::temp_directory_path() /
            ("zorvex-e2e-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -57,5 +57,14 @@ TEST_F(AppScripts, TrueFalseRoundByTapsToTheResultsAndBack) {
   EXPECT_NE(r.out.find("//FinishScoreText="), std::string::npos) << r.out;
 }
 
+TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
+  const RunResult r = PlayExpectingShots("dodir_twist_round.zvs", 6);
+  std::smatch best;
+  ASSERT_TRUE(std::regex_search(r.out, best, std::regex("BestScore_DodirTwist=(\\d+)"))) << r.out;
+  EXPECT_GT(std::stoi(best[1]), 0);
+}
+
+TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
+
 }  // namespace
 }  // namespace zv
