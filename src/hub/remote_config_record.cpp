@@ -70,18 +70,13 @@ std::span<const IntKey> GameKeys(RemoteList list) {
   return {};
 }
 
-// Copies the string values of `keys`; with `strict`, a value of another type refuses the document,
-// else it is left out (its field stays empty).
-std::string ReadStrings(const nlohmann::json& json, std::span<const StringKey> keys, bool strict,
-                        R& out) {
+// Copies the string values of `keys`; a value of another type refuses the document.
+std::string ReadStrings(const nlohmann::json& json, std::span<const StringKey> keys, R& out) {
   for (const StringKey& k : keys) {
     auto it = json.find(k.key);
     if (it == json.end()) continue;
-    if (it->is_string()) {
-      out.*k.field = it->get<std::string>();
-    } else if (strict) {
-      return std::string("\"") + k.key + "\" is not a string";
-    }
+    if (!it->is_string()) return std::string("\"") + k.key + "\" is not a string";
+    out.*k.field = it->get<std::string>();
   }
   return {};
 }
@@ -138,8 +133,8 @@ std::string ReadRemoteConfig(const nlohmann::json& json, RemoteConfigRecord& out
   if (!json.is_object()) return "the document is not a JSON object";
   out = {};
   constexpr StringKey kShowFitTest[] = {{"ShowFitTest", &R::ShowFitTest}};
-  std::string problem = ReadStrings(json, kShowFitTest, true, out);
-  ReadStrings(json, kCategoryKeys, false, out);  // a category that is not a string is skipped
+  std::string problem = ReadStrings(json, kShowFitTest, out);
+  if (problem.empty()) problem = ReadStrings(json, kCategoryKeys, out);
   if (problem.empty()) problem = ReadInts(json, kUnusedKeys, out);
   for (RemoteList list : kRemoteListOrder)
     if (problem.empty()) problem = ReadInts(json, GameKeys(list), out);

@@ -2,10 +2,10 @@
 // values of one configuration file by key: "ShowFitTest" (string), the five category positions
 // "Memory", "NewGames", "Speed", "Focus", "Math" (strings holding a decimal integer) and one
 // integer position per reorderable hub game. ReadRemoteConfig() fills a record from parsed JSON
-// and refuses the whole document (with a reason) when it is not an object, "ShowFitTest" is not a
-// string or a game key is not an integer; a missing key leaves its field empty or 0. A category
-// value that is missing, not a string or not a decimal integer places nothing: ListPositions()
-// skips that entry only. Unknown keys are ignored. Pure functions; any thread.
+// and refuses the whole document (with a reason) when it is not an object, "ShowFitTest" or a
+// category value is not a string, or a game key is not an integer; a missing key leaves its field
+// empty or 0. A category string that is empty or not a decimal integer places nothing:
+// ListPositions() skips that entry only. Unknown keys are ignored. Pure functions; any thread.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

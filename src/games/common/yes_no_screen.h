@@ -1,6 +1,6 @@
 // The template of a yes/no training game (a YesNoRound controller, games/common/yes_no_round.h),
 // shared by True or False and Veruz Odezi. It is built in two steps around the game's own
-// question card:
+// question card (BuildYesNoGame runs both):
 //   BeginYesNoGame: under `parent`, the game root (named after the hub card key) with its
 //   LevelSelection (no levels, not new), the backdrop and the start screen in the game's look, an
 //   empty controller object for the caller's YesNoRound, and the game's hidden GameplayPanel
@@ -46,6 +46,17 @@ struct YesNoGame {
 
 YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec);
 void FinishYesNoGame(YesNoGame& game, YesNoRound& round);
+
+// The whole game: BeginYesNoGame, a `Round` on the controller, `buildCard(game, round)` for the
+// question card, FinishYesNoGame. Returns the game root.
+template <class Round, class BuildCard>
+GameObject* BuildYesNoGame(GameObject* parent, const YesNoGameSpec& spec, BuildCard&& buildCard) {
+  YesNoGame game = BeginYesNoGame(parent, spec);
+  Round* round = game.controller->AddComponent<Round>();
+  buildCard(game, *round);
+  FinishYesNoGame(game, *round);
+  return game.root;
+}
 
 // A white rounded question card on the play area that lets taps through.
 Image* CreateQuestionCard(GameObject* panel, std::string name, Vec2 centre, Vec2 size);

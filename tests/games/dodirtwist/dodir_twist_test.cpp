@@ -8,7 +8,7 @@
 #include "games/training/dodirtwist/code_place.h"
 #include "games/training/dodirtwist/dodir_twist_game.h"
 #include "games/training/dodirtwist/dodir_twist_manager.h"
-#include "hub/round/round_hub_fixture.h"
+#include "games/yes_no_hub.h"
 
 namespace zv {
 namespace {
@@ -17,35 +17,19 @@ using DodirTwist::CodePlace;
 using DodirTwist::Manager;
 using DodirTwist::Place;
 
-struct DodirTwistHub : testing::RoundHub {
-  DodirTwistHub() {
-    Open(BuildDodirTwistGame);
-    game = Manager::Instance.Get();
-  }
-  // Taps start and runs the countdown and the first 0.3 s: the first code is up.
-  void StartRound() {
-    ASSERT_TRUE(Tap("//btnStartGameWithoutLevel"));
-    Seconds(1.95f + 0.3f + 0.05f);
-    ASSERT_TRUE(game->canClick);
-  }
-  bool YesIsRight() const { return game->isNumber ? game->checkIsDivisible() : game->checkIsVowel(); }
-  // Answers the shown code rightly or wrongly and waits for the next one.
-  void Answer(bool right) {
-    ASSERT_TRUE(Tap(YesIsRight() == right ? "//btnYes" : "//btnNo"));
-    Seconds(0.35f);
-  }
+struct DodirTwistHub : testing::YesNoHub<Manager> {
+  DodirTwistHub() : YesNoHub(BuildDodirTwistGame, "DodirTwist") {}
+  bool YesIsRight() const override { return game->isNumber ? game->checkIsDivisible() : game->checkIsVowel(); }
   // The look of the place asked about and of the other place.
   const CodePlace& PlaceView(bool asked) const {
     const bool number = asked == game->isNumber;
     return *Find(number ? "//NumberPlace" : "//LetterPlace")->GetComponent<CodePlace>();
   }
   float Alpha(const CodePlace& place) const { return place.GetComponent<CanvasGroup>()->alpha; }
-  int Completions() const {
-    int count = 0;
-    for (const AnalyticsEntry& e : Fakes().analytics->entries) count += e.text == "DodirTwist_Completed";
-    return count;
+  void ExpectNoQuestion() const {
+    EXPECT_FALSE(game->isNumber || game->isVowel);
+    EXPECT_EQ(game->txtNumber->GetText() + game->txtVowel->GetText(), "");
   }
-  Manager* game = nullptr;
 };
 
 TEST(DodirTwistRound, OnlyTheAskedHalfOfTheCodeJudgesTheAnswer) {
@@ -78,13 +62,7 @@ TEST(DodirTwistRound, OnlyTheAskedHalfOfTheCodeJudgesTheAnswer) {
     EXPECT_EQ(hub.TextOf("//txtNumber"), c.place == Place::Number ? code : "");
     EXPECT_EQ(hub.TextOf("//txtVowel"), c.place == Place::Letter ? code : "");
     ASSERT_TRUE(hub.Tap(c.yes ? "//btnYes" : "//btnNo"));
-    EXPECT_EQ(hub.game->Score, c.right ? 50 : 0);
-    EXPECT_EQ(hub.game->RightAnswers, c.right ? 1 : 0);
-    EXPECT_EQ(hub.TextOf("//txtScore"), c.right ? "50" : "0");
-    EXPECT_EQ(hub.Plays("Right"), c.right ? 1 : 0);
-    EXPECT_EQ(hub.Plays("Wrong"), c.right ? 0 : 1);
-    EXPECT_NE(hub.game->Object().FindChild(c.right ? "RightAnim" : "WrongAnim"), nullptr);
-    EXPECT_EQ(hub.Settings().GetInt("BestScore_DodirTwist"), c.right ? 50 : 0);
+    hub.ExpectOneAnswerScored(c.right);
   }
 }
 
@@ -95,9 +73,7 @@ TEST(DodirTwistRound, EachQuestionShowsARandomCodeInOneLitPlace) {
   // First activation: a code is drawn, both places are empty and dimmed.
   EXPECT_EQ(hub.game->letter.size(), 1u);
   EXPECT_GE(hub.game->number, 10);
-  EXPECT_EQ(hub.game->txtNumber->GetText(), "");
-  EXPECT_EQ(hub.game->txtVowel->GetText(), "");
-  EXPECT_FALSE(hub.game->isNumber || hub.game->isVowel);
+  hub.ExpectNoQuestion();
 
   hub.StartRound();
   EXPECT_TRUE(hub.Logged(ProgressionStatus::Start, "DodirTwist_Started"));
@@ -132,16 +108,8 @@ TEST(DodirTwistRound, TapsDuringTheNextQuestionDelayAreIgnored) {
   hub.StartRound();
   hub.game->ShowCode(Place::Number, "B", 51);
   ASSERT_TRUE(hub.Tap("//btnYes"));
-  EXPECT_EQ(hub.game->TotalQuestions, 2);
-  EXPECT_FALSE(hub.game->canClick);
-  ASSERT_TRUE(hub.Tap("//btnYes"));
-  ASSERT_TRUE(hub.Tap("//btnNo"));
-  EXPECT_EQ(hub.game->TotalQuestions, 2);
-  EXPECT_EQ(hub.game->Score, 50);
-  EXPECT_EQ(hub.Plays("Right") + hub.Plays("Wrong"), 1);
-  EXPECT_EQ(hub.TextOf("//txtNumber"), "B51");  // the answered code stays meanwhile
-  hub.Seconds(0.3f);
-  EXPECT_TRUE(hub.game->canClick);
+  EXPECT_EQ(hub.TextOf("//txtNumber"), "B51");
+  hub.ExpectLockedUntilTheNextQuestion("//txtNumber");
 }
 
 TEST(DodirTwistRound, NinetySecondsEndTheRoundCountingTheUnansweredCode) {
@@ -159,29 +127,16 @@ TEST(DodirTwistRound, NinetySecondsEndTheRoundCountingTheUnansweredCode) {
   EXPECT_FALSE(hub.Logged(ProgressionStatus::Complete, "DodirTwist_Completed"));
   hub.Seconds(5);
 
-  EXPECT_TRUE(hub.Logged(ProgressionStatus::Complete, "DodirTwist_Completed"));
-  EXPECT_TRUE(hub.Shown("//LevelFinishPanel"));
-  EXPECT_TRUE(hub.Shown("//LevelFinishPlayAgainButton"));
-  EXPECT_FALSE(hub.game->GameplayPanel->ActiveSelf());
-  EXPECT_FALSE(hub.hub->GameplayPanel->ActiveSelf());
   // Three right answers of four codes shown (the last one unanswered).
-  EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "75%");
-  EXPECT_EQ(hub.TextOf("//InaccurateTextValue"), "25%");
-  EXPECT_EQ(hub.TextOf("//FinishScoreText"), "Score: 150");
+  hub.ExpectRoundEnded("75%", "25%", 150);
   // The better score is kept, the lower statistic is not.
   EXPECT_EQ(hub.Settings().GetInt("BestScore_DodirTwist"), 150);
   EXPECT_EQ(hub.Settings().GetInt("BestStat_DodirTwist"), 5);
   EXPECT_EQ(hub.TextOf("//FinishBestScoreText"), "150");
   EXPECT_EQ(hub.TextOf("//FinishBestStatText"), "5");
-  EXPECT_EQ(hub.Plays("GameEnd"), 1);
   // Reset after the results were written.
-  EXPECT_EQ(hub.game->Score, 0);
-  EXPECT_EQ(hub.game->TotalQuestions, 0);
-  EXPECT_FALSE(hub.game->isNumber || hub.game->isVowel);
-  EXPECT_EQ(hub.game->txtNumber->GetText() + hub.game->txtVowel->GetText(), "");
-  EXPECT_TRUE(hub.game->gameover);
-  EXPECT_FALSE(hub.hub->GameStarted);
-  EXPECT_EQ(hub.game->Object().ChildCount(), 0u);
+  hub.ExpectReset();
+  hub.ExpectNoQuestion();
 }
 
 TEST(DodirTwistRound, PlayAgainAndExitResetTheRound) {
@@ -201,26 +156,12 @@ TEST(DodirTwistRound, PlayAgainAndExitResetTheRound) {
 
   hub.Answer(true);
   hub.Answer(false);  // 1 right of 3 shown
-  ASSERT_TRUE(hub.Tap("//btnPause"));
-  ASSERT_TRUE(hub.Tap("//btnExitGame"));
-  EXPECT_TRUE(hub.Logged(ProgressionStatus::Fail, "DodirTwist_Exited"));
-  EXPECT_TRUE(hub.Shown("//LevelFinishPanel"));
-  EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "33%");
-  EXPECT_EQ(hub.TextOf("//FinishScoreText"), "Score: 50");
-  EXPECT_FALSE(hub.game->GameplayPanel->ActiveSelf());
-  EXPECT_EQ(hub.game->Score, 0);
-  EXPECT_EQ(hub.game->RightAnswers, 0);
-  EXPECT_EQ(hub.game->TotalQuestions, 0);
-  EXPECT_FALSE(hub.game->canClick);
-  EXPECT_FALSE(hub.game->isNumber || hub.game->isVowel);
-  EXPECT_EQ(hub.game->txtNumber->GetText() + hub.game->txtVowel->GetText(), "");
+  hub.ExitFromPause("33%", 50);
+  hub.ExpectNoQuestion();
   hub.Seconds(95);  // nothing runs on behind the results
-  EXPECT_EQ(hub.Completions(), 1);  // the first round's only
+  EXPECT_EQ(hub.Count("DodirTwist_Completed"), 1);  // the first round's only
 
-  ASSERT_TRUE(hub.Tap("//btnBackFromLevelFinish"));
-  hub.Frames(1);
-  EXPECT_TRUE(hub.hub->MainMenu->ActiveSelf());
-  EXPECT_FALSE(Manager::Instance);
+  hub.BackToHub();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "games/training/truefalse/true_false_game.h"
 #include "games/training/truefalse/true_false_manager.h"
 #include "hub/level_selection.h"
-#include "hub/round/round_hub_fixture.h"
+#include "games/yes_no_hub.h"
 #include "platform/services/random.h"
 
 namespace zv {
@@ -71,24 +71,9 @@ TEST(TrueFalseEquation, DrawsOperandsAndShiftsInTheirRanges) {
   EXPECT_NEAR(trueProposals / double(kDraws), 0.525, 0.04);
 }
 
-struct TrueFalseHub : testing::RoundHub {
-  TrueFalseHub() {
-    Open(BuildTrueFalseGame);
-    game = Manager::Instance.Get();
-  }
-  // Taps start and runs the countdown and the first 0.3 s: the first equation is up.
-  void StartRound() {
-    ASSERT_TRUE(Tap("//btnStartGameWithoutLevel"));
-    Seconds(1.95f + 0.3f + 0.05f);
-    ASSERT_TRUE(game->canClick);
-  }
-  bool ShownIsTrue() const { return game->AnswerText->GetText() == game->answer; }
-  // Answers the shown equation rightly or wrongly and waits for the next one.
-  void Answer(bool right) {
-    ASSERT_TRUE(Tap(ShownIsTrue() == right ? "//btnYes" : "//btnNo"));
-    Seconds(0.35f);
-  }
-  Manager* game = nullptr;
+struct TrueFalseHub : testing::YesNoHub<Manager> {
+  TrueFalseHub() : YesNoHub(BuildTrueFalseGame, "TrueFalse") {}
+  bool YesIsRight() const override { return game->AnswerText->GetText() == game->answer; }
 };
 
 TEST(TrueFalseRound, StartScreenShowsTheBestsAndTheRoundShowsThePlayArea) {
@@ -125,32 +110,15 @@ TEST(TrueFalseRound, AnswersAreJudgedByTheShownText) {
     hub.game->answer = c.answer;
     hub.game->AnswerText->SetText(c.shown);
     ASSERT_TRUE(hub.Tap(c.yes ? "//btnYes" : "//btnNo"));
-    EXPECT_EQ(hub.game->Score, c.right ? 50 : 0);
-    EXPECT_EQ(hub.game->RightAnswers, c.right ? 1 : 0);
-    EXPECT_EQ(hub.TextOf("//txtScore"), c.right ? "50" : "0");
-    EXPECT_EQ(hub.Plays("Right"), c.right ? 1 : 0);
-    EXPECT_EQ(hub.Plays("Wrong"), c.right ? 0 : 1);
-    // The feedback copy appears under the controller.
-    EXPECT_NE(hub.game->Object().FindChild(c.right ? "RightAnim" : "WrongAnim"), nullptr);
-    EXPECT_EQ(hub.Settings().GetInt("BestScore_TrueFalse"), c.right ? 50 : 0);
+    hub.ExpectOneAnswerScored(c.right);
   }
 }
 
 TEST(TrueFalseRound, TapsDuringTheNextQuestionDelayAreIgnored) {
   TrueFalseHub hub;
   hub.StartRound();
-  const std::string equation = hub.TextOf("//txtEquation");
-  ASSERT_TRUE(hub.Tap(hub.ShownIsTrue() ? "//btnYes" : "//btnNo"));
-  EXPECT_EQ(hub.game->TotalQuestions, 2);
-  EXPECT_FALSE(hub.game->canClick);
-  ASSERT_TRUE(hub.Tap("//btnYes"));
-  ASSERT_TRUE(hub.Tap("//btnNo"));
-  EXPECT_EQ(hub.game->TotalQuestions, 2);
-  EXPECT_EQ(hub.game->Score, 50);
-  EXPECT_EQ(hub.Plays("Right") + hub.Plays("Wrong"), 1);
-  EXPECT_EQ(hub.TextOf("//txtEquation"), equation);  // the answered equation stays meanwhile
-  hub.Seconds(0.3f);
-  EXPECT_TRUE(hub.game->canClick);
+  ASSERT_TRUE(hub.Tap(hub.YesIsRight() ? "//btnYes" : "//btnNo"));
+  hub.ExpectLockedUntilTheNextQuestion("//txtEquation");
 }
 
 TEST(TrueFalseRound, NinetySecondsEndTheRoundWithTheResults) {
@@ -162,33 +130,18 @@ TEST(TrueFalseRound, NinetySecondsEndTheRoundWithTheResults) {
   EXPECT_TRUE(hub.Shown("//GameplayPanel"));
   hub.Seconds(5);
 
-  EXPECT_TRUE(hub.Logged(ProgressionStatus::Complete, "TrueFalse_Completed"));
-  EXPECT_FLOAT_EQ(hub.hub->TimerFiller->GetFillAmount(), 0);
-  EXPECT_TRUE(hub.Shown("//LevelFinishPanel"));
-  EXPECT_TRUE(hub.Shown("//LevelFinishPlayAgainButton"));
-  EXPECT_FALSE(hub.Shown("//LevelFinishBottonButton"));
-  EXPECT_FALSE(hub.hub->GameplayPanel->ActiveSelf());
-  EXPECT_FALSE(hub.game->GameplayPanel->ActiveSelf());
   // Three right answers out of four equations shown (the last one unanswered).
-  EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "75%");
-  EXPECT_EQ(hub.TextOf("//InaccurateTextValue"), "25%");
-  EXPECT_EQ(hub.TextOf("//FinishScoreText"), "Score: 150");
+  hub.ExpectRoundEnded("75%", "25%", 150);
+  EXPECT_FLOAT_EQ(hub.hub->TimerFiller->GetFillAmount(), 0);
   EXPECT_EQ(hub.TextOf("//PrelevelFinishScoreText"), "You obtained 150 points!");
   EXPECT_TRUE(hub.Shown("//PrelevelFinishScreen"));
   EXPECT_EQ(hub.TextOf("//FinishBestScoreText"), "150");
   EXPECT_EQ(hub.TextOf("//FinishBestStatText"), "3");
   EXPECT_EQ(hub.Settings().GetInt("BestScore_TrueFalse"), 150);
   EXPECT_EQ(hub.Settings().GetInt("BestStat_TrueFalse"), 3);
-  EXPECT_EQ(hub.Plays("GameEnd"), 1);
   EXPECT_EQ(hub.Fakes().haptics->plays, std::vector<HapticKind>{HapticKind::Heavy});
   // Reset after the results were written.
-  EXPECT_EQ(hub.game->Score, 0);
-  EXPECT_EQ(hub.game->RightAnswers, 0);
-  EXPECT_EQ(hub.game->TotalQuestions, 0);
-  EXPECT_FLOAT_EQ(hub.game->timer, 90);
-  EXPECT_TRUE(hub.game->gameover);
-  EXPECT_FALSE(hub.hub->GameStarted);
-  EXPECT_EQ(hub.game->Object().ChildCount(), 0u);
+  hub.ExpectReset();
 }
 
 TEST(TrueFalseRound, PlayAgainStartsANewRoundAHundredthOfASecondLater) {
@@ -204,9 +157,7 @@ TEST(TrueFalseRound, PlayAgainStartsANewRoundAHundredthOfASecondLater) {
   hub.Frames(1);  // past the 0.01 s
   EXPECT_TRUE(hub.Shown("//StartTimerPanel"));
   EXPECT_TRUE(hub.game->GameplayPanel->ActiveSelf());
-  int starts = 0;
-  for (const AnalyticsEntry& e : hub.Fakes().analytics->entries) starts += e.text == "TrueFalse_Started";
-  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(hub.Count("TrueFalse_Started"), 2);
 
   hub.Seconds(1.95f + 0.35f);
   EXPECT_TRUE(hub.game->canClick);
@@ -220,28 +171,13 @@ TEST(TrueFalseRound, ExitDuringARoundShowsTheLastResults) {
   hub.Answer(true);
   hub.Answer(true);
   hub.Answer(false);  // 2 right of 4 shown
-  ASSERT_TRUE(hub.Tap("//btnPause"));
-  ASSERT_TRUE(hub.Tap("//btnExitGame"));
-
-  EXPECT_EQ(hub.scene.TimeScale(), 1);
-  EXPECT_TRUE(hub.Logged(ProgressionStatus::Fail, "TrueFalse_Exited"));
-  EXPECT_TRUE(hub.Shown("//LevelFinishPanel"));
-  EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "50%");
-  EXPECT_EQ(hub.TextOf("//FinishScoreText"), "Score: 100");
-  EXPECT_FALSE(hub.game->GameplayPanel->ActiveSelf());
-  EXPECT_FALSE(hub.hub->GameplayPanel->ActiveSelf());
-  EXPECT_EQ(hub.game->Score, 0);
-  EXPECT_EQ(hub.game->RightAnswers, 0);
-  EXPECT_EQ(hub.game->TotalQuestions, 0);
+  hub.ExitFromPause("50%", 100);
 
   hub.Seconds(95);  // nothing runs on behind the results
   EXPECT_FALSE(hub.Logged(ProgressionStatus::Complete, "TrueFalse_Completed"));
   EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "50%");
 
-  ASSERT_TRUE(hub.Tap("//btnBackFromLevelFinish"));
-  hub.Frames(1);
-  EXPECT_TRUE(hub.hub->MainMenu->ActiveSelf());
-  EXPECT_FALSE(Manager::Instance);
+  hub.BackToHub();
 }
 
 }  // namespace

@@ -32,16 +32,25 @@ class RemoteDownloadTest : public ::testing::Test {
     const auto json = std::vector<std::string>{"Content-Type: application/json"};
     server->AddResponse("ZorvexRC_Android.json", "200 OK", kGoodFile, json);
     server->AddResponse("partial.json", "200 OK",
-                        R"({"ShowFitTest": "true", "Memory": "top", "NewGames": 2, "Speed": "4",
+                        R"({"ShowFitTest": "true", "Memory": "top", "NewGames": "2.0", "Speed": "4",
                             "Focus": "0"})",
                         json);
     server->AddResponse("not-json.json", "200 OK", "{\"ShowFitTest\": \"true\",", json);
     server->AddResponse("array.json", "200 OK", "[1, 2, 3]", json);
+    server->AddResponse("too-deep.json", "200 OK",
+                        R"({"ShowFitTest": "false", "x": )" + std::string(5000, '[') +
+                            std::string(5000, ']') + "}",
+                        json);
     server->AddResponse("fit-test-bool.json", "200 OK", R"({"ShowFitTest": true})", json);
     server->AddResponse("game-as-text.json", "200 OK", R"({"MemoryPaths": "4"})", json);
     server->AddResponse("game-as-float.json", "200 OK", R"({"TrueFalse": 1.5})", json);
     server->AddResponse("game-too-far.json", "200 OK", R"({"MemoryPaths": 6})", json);
-    server->AddResponse("game-negative.json", "200 OK", R"({"Billing": -1})", json);
+    // Good entries before the bad one: nothing of the file is applied.
+    server->AddResponse("game-negative.json", "200 OK",
+                        R"({"ShowFitTest": "false", "Memory": "4", "MemoryPaths": 4, "Billing": -1})",
+                        json);
+    server->AddResponse("category-as-number.json", "200 OK",
+                        R"({"ShowFitTest": "false", "MemoryPaths": 4, "NewGames": 2})", json);
     server->AddResponse("category-too-far.json", "200 OK", R"({"Math": "5"})", json);
     server->AddResponse("huge.json", "200 OK",
                         R"({"ShowFitTest": "false", "pad": ")" + std::string(70 * 1024, 'x') +
@@ -90,7 +99,7 @@ TEST_F(RemoteDownloadTest, BadCategoryValuesSkipOnlyTheirEntryAndMissingGameKeys
   Configure(app, "partial.json");
   app.Build();
 
-  // "Memory" is not a number, "NewGames" not a string, "Math" missing: only Speed and Focus move.
+  // "Memory" and "NewGames" are not decimal integers, "Math" is missing: only Speed and Focus move.
   EXPECT_EQ(app.ListOrder(RemoteList::Category),
             (Names{"Focus", "Memory", "NewGames", "Math", "Speed"}));
   // Every maths game goes to position 0 in turn, which reverses the list.
@@ -106,23 +115,26 @@ TEST_F(RemoteDownloadTest, HostileAnswersKeepTheOrderAndSettingsAndDeleteTheStor
     std::string url;
     const char* log;  // part of the warning line
     bool trusted = true;
+    bool slow = false;  // the answer takes seconds: frames must run on meanwhile
   };
   const std::string port = std::to_string(server->Port());
   const Case cases[] = {
       {"not JSON", server->Url("not-json.json"), "refusing Remote.json"},
       {"not an object", server->Url("array.json"), "not a JSON object"},
+      {"nested too deep", server->Url("too-deep.json"), "refusing Remote.json"},
       {"ShowFitTest not a string", server->Url("fit-test-bool.json"), "\"ShowFitTest\" is not a string"},
       {"game position as text", server->Url("game-as-text.json"), "\"MemoryPaths\" is not a whole number"},
       {"game position as float", server->Url("game-as-float.json"), "\"TrueFalse\" is not a whole number"},
       {"game position too far", server->Url("game-too-far.json"), "\"MemoryPaths\" position 6 is outside 0..5"},
       {"negative position", server->Url("game-negative.json"), "\"Billing\" position -1 is outside"},
       {"category position too far", server->Url("category-too-far.json"), "\"Math\" position 5 is outside 0..4"},
+      {"category position as number", server->Url("category-as-number.json"), "\"NewGames\" is not a string"},
       {"body over the cap", server->Url("huge.json"), "failed"},
       {"404", server->Url("missing.json"), "status 404"},
       {"500", server->Url("broken.json"), "status 500"},
       {"redirect to plain HTTP", server->Url("to-http.json"), "failed"},
       {"untrusted certificate", server->Url("ZorvexRC_Android.json"), "failed", false},
-      {"time-out", "https://127.0.0.1:" + std::to_string(silent.Port()) + "/x.json", "failed"},
+      {"time-out", "https://127.0.0.1:" + std::to_string(silent.Port()) + "/x.json", "failed", true, true},
       {"plain HTTP address", "http://127.0.0.1:" + port + "/ZorvexRC_Android.json", "not an https:// address"},
   };
 
@@ -144,6 +156,10 @@ TEST_F(RemoteDownloadTest, HostileAnswersKeepTheOrderAndSettingsAndDeleteTheStor
     if (c.trusted) remote->httpOptions.caFile = server->CertFile().string();
 
     ::testing::internal::CaptureStderr();
+    if (c.slow) {
+      app.Frames(5);  // the request runs off the main thread: the frames do not wait for it
+      EXPECT_TRUE(remote->Busy());
+    }
     app.Settle(*remote);
     const std::string log = ::testing::internal::GetCapturedStderr();
 

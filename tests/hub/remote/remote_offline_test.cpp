@@ -59,6 +59,21 @@ TEST_F(RemoteOfflineTest, AMissingStoredFileWritesTheDefault) {
   EXPECT_EQ(app.ListOrder(RemoteList::Memory).front(), "MemoryPaths");
 }
 
+// Entries are paired with buttons by list order: each button must be the one its key names.
+TEST_F(RemoteOfflineTest, EachListHoldsTheButtonsOfItsKeysInKeyOrder) {
+  app.Fakes().reachability->SetReachable(false);
+  app.Build();
+
+  for (RemoteList list : kRemoteListOrder) {
+    SCOPED_TRACE(RemoteListName(list));
+    Names buttons, keys;
+    for (const Ref<GameObject>& button : GamesPositioningByServer::instance->List(list))
+      buttons.push_back(button ? button->Name() : "<gone>");
+    for (const RemotePosition& entry : ListPositions(RemoteConfigRecord{}, list)) keys.push_back(entry.key);
+    EXPECT_EQ(buttons, keys);
+  }
+}
+
 TEST_F(RemoteOfflineTest, WithoutADataFolderKeepsTheDefaults) {
   app.config.dataDir.clear();
   app.Build();

@@ -69,21 +69,22 @@ Text* BuildPlace(GameObject* panel, const PlaceLook& place, Color accent) {
 }  // namespace
 
 GameObject* BuildDodirTwistGame(GameObject* parent) {
-  YesNoGame game = BeginYesNoGame(parent, {.key = "DodirTwist",
-                                           .gameName = static_cast<int>(CurrentGame::DodirTwist),
-                                           .category = theme::kMaths,
-                                           .controllerName = "DodirTwistManager",
-                                           .tagline = "Number or letter? Switch fast!",
-                                           .yesLabel = "Yes",
-                                           .noLabel = "No"});
-  auto* manager = game.controller->AddComponent<DodirTwist::Manager>();
-  manager->txtNumber =
-      BuildPlace(game.panel, {"NumberPlace", "txtNumber", "123", "Number", "Divisible by 3?", kNumberCentre},
-                 game.accent);
-  manager->txtVowel =
-      BuildPlace(game.panel, {"LetterPlace", "txtVowel", "ABC", "Letter", "Vowel?", kLetterCentre}, game.accent);
-  FinishYesNoGame(game, *manager);
-  return game.root;
+  return BuildYesNoGame<DodirTwist::Manager>(
+      parent,
+      {.key = "DodirTwist",
+       .gameName = static_cast<int>(CurrentGame::DodirTwist),
+       .category = theme::kMaths,
+       .controllerName = "DodirTwistManager",
+       .tagline = "Number or letter? Switch fast!",
+       .yesLabel = "Yes",
+       .noLabel = "No"},
+      [](YesNoGame& game, DodirTwist::Manager& manager) {
+        manager.txtNumber = BuildPlace(
+            game.panel, {"NumberPlace", "txtNumber", "123", "Number", "Divisible by 3?", kNumberCentre},
+            game.accent);
+        manager.txtVowel = BuildPlace(
+            game.panel, {"LetterPlace", "txtVowel", "ABC", "Letter", "Vowel?", kLetterCentre}, game.accent);
+      });
 }
 
 }  // namespace zv

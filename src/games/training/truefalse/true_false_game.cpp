@@ -35,17 +35,16 @@ void BuildEquationCard(GameObject* panel, TrueFalse::Manager& manager, Color acc
 }  // namespace
 
 GameObject* BuildTrueFalseGame(GameObject* parent) {
-  YesNoGame game = BeginYesNoGame(parent, {.key = "TrueFalse",
-                                           .gameName = static_cast<int>(CurrentGame::TrueFalse),
-                                           .category = theme::kMaths,
-                                           .controllerName = "TrueFalseManager",
-                                           .tagline = "Is the result right? Decide fast!",
-                                           .yesLabel = "True",
-                                           .noLabel = "False"});
-  auto* manager = game.controller->AddComponent<TrueFalse::Manager>();
-  BuildEquationCard(game.panel, *manager, game.accent);
-  FinishYesNoGame(game, *manager);
-  return game.root;
+  return BuildYesNoGame<TrueFalse::Manager>(
+      parent,
+      {.key = "TrueFalse",
+       .gameName = static_cast<int>(CurrentGame::TrueFalse),
+       .category = theme::kMaths,
+       .controllerName = "TrueFalseManager",
+       .tagline = "Is the result right? Decide fast!",
+       .yesLabel = "True",
+       .noLabel = "False"},
+      [](YesNoGame& game, TrueFalse::Manager& manager) { BuildEquationCard(game.panel, manager, game.accent); });
 }
 
 }  // namespace zv
