@@ -23,7 +23,7 @@ class DiskManager_TowerOfHanoi : public Component {
   bool shake = false;
   Vec3 shakePos;
   Vec3 tmpShakePos;
-  float speed = 1;  // shake movement, units per second
+  float speed = 8;  // shake movement, units per second (tuned to the board's size)
   float shakeduration = 0;
 
   // Starts the refusal shake centred over the disk at the travel height.

@@ -114,6 +114,7 @@ void Gameplay_TowerOfHanoi::CreateDisks() {
   for (int i = 0; i < count; ++i) {
     GameObject* disk = GetScene().Instantiate(DiskTemplates[i], &first->Object());
     PutDiskOnTop(*first, *disk);
+    hanoi::FitDiskWidth(*disk, i, count);
     disk->SetLocalScale(Vec3{kDiskScale, kDiskScale, 1});
     const int colorIndex = count - 1 - i;
     Renderer* body = disk->GetComponent<Renderer>();
@@ -274,11 +275,14 @@ void Gameplay_TowerOfHanoi::Undo() {
 
 void Gameplay_TowerOfHanoi::AutoSolveMove() {
   Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get();
-  if (!solver || solver->todoMoves.empty() || CurrentDisk || generating_) return;
+  if (!solver || solver->todoMoves.empty() || CurrentDisk || generating_ || isUndoing || keepUndoing) return;
   const HanoiMove record = solver->todoMoves.back();
   TowerManager_TowerOfHanoi* from = TowerOf(record.Tower1);
   TowerManager_TowerOfHanoi* to = TowerOf(record.Tower2);
-  if (!from || !to) return;
+  DiskManager_TowerOfHanoi* moving = from ? DiskOf(from->TopDisk()) : nullptr;
+  DiskManager_TowerOfHanoi* under = to ? DiskOf(to->TopDisk()) : nullptr;
+  // Off the optimal path the record may no longer be a legal move: never stack a larger disk.
+  if (!moving || !to || (under && under->ID >= moving->ID)) return;
   solver->todoMoves.pop_back();
   if (GameObject* disk = TakeTopDisk(*from, ObjectPtr())) PutDiskOnTop(*to, *disk);
 }

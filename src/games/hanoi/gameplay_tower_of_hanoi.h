@@ -58,7 +58,8 @@ class Gameplay_TowerOfHanoi : public Component {
   void getDataOnLevelAfterComplete(int level);
   void getDataOnMainMenu(int level);
   // Applies the next move of the solver's todoMoves at once (no animation, not counted, no
-  // completion test); nothing when no move is left or a disk is in hand. A debugging aid.
+  // completion test); nothing when no move is left, a disk is in hand, an undo runs or waits, or
+  // the record is no longer a legal move (the player left the optimal path). A debugging aid.
   void AutoSolveMove();
 
   // Called by the towers and disks.

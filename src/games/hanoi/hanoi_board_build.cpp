@@ -21,6 +21,7 @@ const Color kWoodDark = Color::Hex(0x6E4323);
 const Color kRod = Color::Hex(0xB07A45);
 const Color kGoalPad = Color::Hex(0xF5B700);
 const Color kStage = Color::Hex(0xFFFFFF);
+constexpr float kRodWidth = 0.4f;
 
 SpriteRenderer* AddShape(GameObject* parent, const char* name, Vec2 pos, Vec2 size, Color color, float radius,
                          int order) {
@@ -44,18 +45,18 @@ void BuildCamera(GameObject* board) {
 
 void BuildBase(GameObject* board) {
   // A soft stage card behind the towers, then the wooden base.
-  const float stageWidth = kTowerSpacing * 2 + kLargestDiskWidth + 0.45f;
-  const float stageBottom = kBaseTop - 0.95f, stageTop = DiskManager_TowerOfHanoi::kTravelHeight + 0.55f;
+  const float stageWidth = kTowerSpacing * 2 + kLargestDiskWidth + 0.9f;
+  const float stageBottom = kBaseTop - 1.9f, stageTop = DiskManager_TowerOfHanoi::kTravelHeight + kDiskHeight + 0.5f;
   const Vec2 stageCentre{0, (stageTop + stageBottom) * 0.5f};
   const Vec2 stageSize{stageWidth, stageTop - stageBottom};
-  AddShape(board, "StageShadow", stageCentre + Vec2{0, -0.07f}, stageSize + Vec2{0.08f, 0.04f}, Color{0.12f, 0.16f, 0.3f, 0.08f}, 0.42f, kBaseOrder - 2);
-  AddShape(board, "Stage", stageCentre, stageSize, kStage, 0.4f, kBaseOrder - 1);
+  AddShape(board, "StageShadow", stageCentre + Vec2{0, -0.14f}, stageSize + Vec2{0.16f, 0.08f}, Color{0.12f, 0.16f, 0.3f, 0.08f}, 0.84f, kBaseOrder - 2);
+  AddShape(board, "Stage", stageCentre, stageSize, kStage, 0.8f, kBaseOrder - 1);
 
-  const float width = kTowerSpacing * 2 + kLargestDiskWidth + 0.2f;
-  AddShape(board, "BaseShadow", {0, kBaseTop - 0.4f}, {width - 0.1f, 0.12f}, Color{0, 0, 0, 0.10f}, 0.06f, kBaseOrder);
-  AddShape(board, "Base", {0, kBaseTop - 0.18f}, {width, 0.36f}, kWood, 0.14f, kBaseOrder);
-  AddShape(board, "BaseTop", {0, kBaseTop - 0.04f}, {width - 0.2f, 0.08f}, kWoodLight, 0.04f, kBaseOrder + 1);
-  AddShape(board, "BaseEdge", {0, kBaseTop - 0.31f}, {width - 0.24f, 0.05f}, kWoodDark, 0.025f, kBaseOrder + 1);
+  const float width = kTowerSpacing * 2 + kLargestDiskWidth + 0.4f;
+  AddShape(board, "BaseShadow", {0, kBaseTop - 0.8f}, {width - 0.2f, 0.24f}, Color{0, 0, 0, 0.10f}, 0.12f, kBaseOrder);
+  AddShape(board, "Base", {0, kBaseTop - 0.36f}, {width, 0.72f}, kWood, 0.28f, kBaseOrder);
+  AddShape(board, "BaseTop", {0, kBaseTop - 0.08f}, {width - 0.4f, 0.16f}, kWoodLight, 0.08f, kBaseOrder + 1);
+  AddShape(board, "BaseEdge", {0, kBaseTop - 0.62f}, {width - 0.48f, 0.1f}, kWoodDark, 0.05f, kBaseOrder + 1);
 }
 
 GameObject* BuildTower(GameObject* board, int index) {
@@ -65,16 +66,16 @@ GameObject* BuildTower(GameObject* board, int index) {
   auto* manager = tower->AddComponent<TowerManager_TowerOfHanoi>();
 
   if (index == 2) {  // the goal: a flag on a gold chip under the base
-    AddShape(tower, "GoalChip", {0, kBaseTop - 0.66f}, {0.9f, 0.4f}, kGoalPad, 0.2f, kBaseOrder + 2);
+    AddShape(tower, "GoalChip", {0, kBaseTop - 1.32f}, {1.8f, 0.8f}, kGoalPad, 0.4f, kBaseOrder + 2);
     GameObject* flag = board->GetScene().CreateObject("GoalFlag", tower);
-    flag->SetLocalPosition(Vec3{0, kBaseTop - 0.66f, 0});
+    flag->SetLocalPosition(Vec3{0, kBaseTop - 1.32f, 0});
     auto* art = flag->AddComponent<SpriteRenderer>();
     art->visual = Visual::MakeEmoji("\xF0\x9F\x8F\x81");
-    art->size = {0.3f, 0.3f};
+    art->size = {0.6f, 0.6f};
     art->sortingOrder = kBaseOrder + 3;
   }
   const float rodHeight = kRodTop - kBaseTop;
-  SpriteRenderer* rod = AddShape(tower, "Rod", {0, kBaseTop + rodHeight * 0.5f}, {0.18f, rodHeight}, kRod, 0.09f, kRodOrder);
+  SpriteRenderer* rod = AddShape(tower, "Rod", {0, kBaseTop + rodHeight * 0.5f}, {kRodWidth, rodHeight}, kRod, kRodWidth * 0.5f, kRodOrder);
   manager->refusalTarget = &rod->Object();
 
   for (int slot = 0; slot < kMaxDisks; ++slot) {
@@ -86,8 +87,8 @@ GameObject* BuildTower(GameObject* board, int index) {
   // Touch area: the tower's column, from below the base to above the travel height.
   auto* touch = tower->AddComponent<BoxCollider2D>();
   touch->isTrigger = true;
-  const float bottom = kBaseTop - 0.6f, top = DiskManager_TowerOfHanoi::kTravelHeight + 0.6f;
-  touch->size = {kTowerSpacing - 0.05f, top - bottom};
+  const float bottom = kBaseTop - 1.2f, top = DiskManager_TowerOfHanoi::kTravelHeight + 1.2f;
+  touch->size = {kTowerSpacing - 0.1f, top - bottom};
   touch->offset = {0, (top + bottom) * 0.5f};
   return tower;
 }

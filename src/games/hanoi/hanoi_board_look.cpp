@@ -1,5 +1,7 @@
 #include "games/hanoi/hanoi_board_look.h"
 
+#include <algorithm>
+
 #include "games/hanoi/disk_manager_tower_of_hanoi.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/text.h"
@@ -8,9 +10,23 @@ namespace zv::hanoi {
 
 float SlotY(int slot) { return kBaseTop + kDiskHeight * 0.5f + kDiskHeight * static_cast<float>(slot); }
 
-float DiskWidth(int index) {
-  const float step = (kLargestDiskWidth - kSmallestDiskWidth) / static_cast<float>(kMaxDisks - 1);
-  return kLargestDiskWidth - step * static_cast<float>(index);
+namespace {
+constexpr float kDiskGap = 0.05f;     // between stacked disks
+constexpr float kShineHeight = 0.14f;
+}  // namespace
+
+float DiskWidth(int index, int count) {
+  const float spread = (kLargestDiskWidth - kSmallestDiskWidth) / static_cast<float>(std::max(count - 1, 1));
+  return kLargestDiskWidth - std::min(spread, kMaxWidthStep) * static_cast<float>(index);
+}
+
+void FitDiskWidth(GameObject& disk, int index, int count) {
+  const float width = DiskWidth(index, count);
+  auto* body = disk.GetComponent<SpriteRenderer>();
+  if (!body) return;
+  body->size.x = width;
+  if (GameObject* shine = disk.FindChild("Shine"))
+    if (auto* r = shine->GetComponent<SpriteRenderer>()) r->size.x = width - body->size.y;
 }
 
 std::vector<Color> GradedDiskColors() {
@@ -28,7 +44,7 @@ Color NumberInkOn(Color background) {
 Template DiskTemplate(int index) {
   return [index](GameObject* parent) {
     const float width = DiskWidth(index);
-    const float height = kDiskHeight - 0.02f;
+    const float height = kDiskHeight - kDiskGap;
     GameObject* disk = parent->GetScene().CreateObject("Disk" + std::to_string(index + 1), parent);
     disk->SetTag("Disk");
     auto* body = disk->AddComponent<SpriteRenderer>();
@@ -39,14 +55,14 @@ Template DiskTemplate(int index) {
     GameObject* shine = parent->GetScene().CreateObject("Shine", disk);
     shine->SetLocalPosition(Vec3{0, height * 0.22f, 0});
     auto* shineRenderer = shine->AddComponent<SpriteRenderer>();
-    shineRenderer->visual = Visual::MakeShape(ShapeKind::RoundedRect, Color{1, 1, 1, 0.28f}, 0.04f);
-    shineRenderer->size = {width - height, 0.07f};
+    shineRenderer->visual = Visual::MakeShape(ShapeKind::RoundedRect, Color{1, 1, 1, 0.28f}, kShineHeight * 0.5f);
+    shineRenderer->size = {width - height, kShineHeight};
     shineRenderer->sortingOrder = kDiskOrder + 1;
 
     GameObject* number = parent->GetScene().CreateObject("Number", disk);
     auto* label = number->AddComponent<TextMesh>();
-    label->size = {0.8f, height};
-    label->fontSize = 0.25f;
+    label->size = {1.6f, height};
+    label->fontSize = height * 0.72f;
     label->bold = true;
     label->sortingOrder = kDiskOrder + 2;
 

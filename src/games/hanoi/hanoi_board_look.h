@@ -11,22 +11,28 @@
 namespace zv::hanoi {
 
 inline constexpr int kMaxDisks = 10;
-inline constexpr float kTowerSpacing = 3.0f;    // x distance between neighbouring towers
-inline constexpr float kBaseTop = -1.8f;        // world y of the base's top face
-inline constexpr float kDiskHeight = 0.3f;      // slot pitch; a disk is drawn a little thinner
-inline constexpr float kLargestDiskWidth = 2.8f;
-inline constexpr float kSmallestDiskWidth = 0.9f;
-inline constexpr float kRodTop = 1.32f;
-inline constexpr float kCameraSize = 8.6f;      // half the visible height
-inline constexpr float kCameraY = -0.8f;
+// Sized against the fixed travel height (1.55) and the disks' speeds (50 units per second up and
+// sideways, 20 down): a long move takes about 0.8 s, so the travel reads as motion, not a jump.
+inline constexpr float kTowerSpacing = 6.0f;    // x distance between neighbouring towers
+inline constexpr float kBaseTop = -7.45f;       // world y of the base's top face
+inline constexpr float kDiskHeight = 0.84f;     // slot pitch; a disk is drawn a little thinner
+inline constexpr float kLargestDiskWidth = 5.6f;
+inline constexpr float kSmallestDiskWidth = 1.8f;
+inline constexpr float kMaxWidthStep = 1.2f;    // width difference of neighbouring disks at most
+inline constexpr float kRodTop = 1.06f;         // above ten disks, below a lifted disk's bottom
+inline constexpr float kCameraSize = 17.2f;     // half the visible height
+inline constexpr float kCameraY = -3.6f;
 
 // Sorting orders of the board's renderers.
 inline constexpr int kBaseOrder = 0, kRodOrder = 1, kDiskOrder = 5;
 
 // World y of slot `slot` (0 = bottom) relative to the tower object at y = 0.
 float SlotY(int slot);
-// Width of the disk made by template `index` (0 = largest).
-float DiskWidth(int index);
+// Width of disk `index` (0 = largest) in a stack of `count` disks: the widths spread from the
+// largest to the smallest, neighbours at most kMaxWidthStep apart, so a few disks differ clearly.
+float DiskWidth(int index, int count = kMaxDisks);
+// Sizes disk `index` of a stack of `count` (a disk made by DiskTemplate) to DiskWidth(index, count).
+void FitDiskWidth(GameObject& disk, int index, int count);
 // Ten graded colours, index 0 for the smallest disk.
 std::vector<Color> GradedDiskColors();
 // Template of disk `index`: named "Disk" + (index + 1), tagged "Disk", ID index + 1, with a

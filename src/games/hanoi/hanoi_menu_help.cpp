@@ -1,5 +1,6 @@
 // The Tower of Hanoi how-to-play panel: a looping storyboard (HelpAnim) of two disks solved in
 // three moves, a pointer tapping the towers, and the rules under it.
+#include "games/hanoi/hanoi_board_look.h"
 #include "games/hanoi/hanoi_menu_look.h"
 #include "games/hanoi/hanoi_menu_screens.h"
 #include "hub/pop_in.h"
@@ -94,9 +95,17 @@ GameObject* BuildStage(GameObject* card, GameManager_TowerOfHanoi& menus) {
   for (int i = 0; i < 3; ++i)
     Shape(s, i == 0 ? "PegA" : i == 1 ? "PegB" : "PegC", ShapeKind::RoundedRect, Color::Hex(0xB07A45), 8,
           {kPeg[i], kBaseTop + 125}, {18, 250});
-  Image* big = Shape(s, "DiskBig", ShapeKind::RoundedRect, kAccentDeep, 26, {kPeg[0], Slot(0)}, {230, kDiskHeight - 6});
-  Image* small = Shape(s, "DiskSmall", ShapeKind::RoundedRect, Accent(), 26, {kPeg[0], Slot(1)}, {140, kDiskHeight - 6});
-  for (Image* d : {big, small}) d->shadow.enabled = true;
+  // The board's two-disk colours and numbers: the top disk takes the first colour.
+  const std::vector<Color> colors = hanoi::GradedDiskColors();
+  Image* big = Shape(s, "DiskBig", ShapeKind::RoundedRect, colors[1], 26, {kPeg[0], Slot(0)}, {230, kDiskHeight - 6});
+  Image* small = Shape(s, "DiskSmall", ShapeKind::RoundedRect, colors[0], 26, {kPeg[0], Slot(1)}, {140, kDiskHeight - 6});
+  for (Image* d : {big, small}) {
+    d->shadow.enabled = true;
+    const bool top = d == small;
+    Text* number = CreateText(&d->Object(), "Number", top ? "1" : "2", 34, hanoi::NumberInkOn(d->color));
+    number->Object().Rect()->Stretch();
+    number->bold = true;
+  }
   Image* solved = Shape(s, "Solved", ShapeKind::Circle, theme::kGold, 0, {kPeg[2], 195}, {92, 92});
   CreateText(&solved->Object(), "Glyph", theme::kIconCheck, 48, Color::White())->Object().Rect()->Stretch();
   solved->Object().SetActive(false);

@@ -11,7 +11,7 @@ namespace zv {
 namespace {
 constexpr const char* kRefusalTweenId = "HanoiTowerRefusal";
 const Color kRefusalTint{0.92f, 0.34f, 0.34f, 1};
-constexpr float kShakeOffset = 0.08f;
+constexpr float kShakeOffset = 0.16f;
 constexpr float kShakeStep = 0.05f;
 }  // namespace
 

@@ -68,11 +68,13 @@ class HanoiBoardTest : public ::testing::Test {
   }
 
   bool TapTower(int i) { return app.Tap("//Tower" + std::to_string(i + 1)); }
+  // Longest pick-travel-land: up from the bottom slot, across two towers, down again.
+  static constexpr float kMoveSeconds = 1.0f;
   // A move by taps; waits until the disk has landed.
   void Move(int from, int to) {
     ASSERT_TRUE(TapTower(from));
     ASSERT_TRUE(TapTower(to));
-    app.Seconds(0.6f);
+    app.Seconds(kMoveSeconds);
   }
   int MoveCount() const { return static_cast<int>(UndoManager_TowerOfHanoi::Instance->moves.size()); }
   std::string Str(const Ref<zv::Text>& t) const { return t ? t->GetText() : "<none>"; }

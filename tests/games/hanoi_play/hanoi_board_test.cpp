@@ -1,10 +1,13 @@
 // The Tower of Hanoi board: generated positions on the optimal path, the move rule and its
 // refusal, undo (with a disk in hand, back to the start), completion with the stored results,
 // and the guarded states (take-back window, undo in flight, no move left), driven by taps.
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "games/hanoi/hanoi_targets.h"
 #include "hanoi_board_fixture.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace zv::testing {
 namespace {
@@ -53,9 +56,16 @@ TEST_F(HanoiBoardTest, EveryLevelStartsOnTheOptimalPathAndTheTakeBackSolvesIt) {
   // Disks show their size rank: the bottom disk DiskCount, the top disk 1.
   Generate(3);
   EXPECT_EQ(app.scene.FindAllWithTag("Disk").size(), 3u);
+  // and a few disks differ clearly in width, the larger number on the wider disk.
+  std::map<int, float> widthOfId;
   for (int t = 0; t < 3; ++t)
-    for (const Ref<GameObject>& d : Tower(t).AvailableDisks)
+    for (const Ref<GameObject>& d : Tower(t).AvailableDisks) {
       EXPECT_EQ(d->FindChild("Number")->GetComponent<TextMesh>()->GetText(), std::to_string(4 - IdOf(d)));
+      widthOfId[IdOf(d)] = d->GetComponent<SpriteRenderer>()->size.x;
+    }
+  ASSERT_EQ(widthOfId.size(), 3u);
+  EXPECT_GT(widthOfId[1] - widthOfId[2], 0.2f * widthOfId[1]);
+  EXPECT_GT(widthOfId[2] - widthOfId[3], 0.2f * widthOfId[1]);
 }
 
 TEST_F(HanoiBoardTest, RefusedMoveKeepsTheDiskPickedAndTheSameTowerPutsItBack) {
@@ -92,7 +102,7 @@ TEST_F(HanoiBoardTest, RefusedMoveKeepsTheDiskPickedAndTheSameTowerPutsItBack) {
   EXPECT_FALSE(board->Message->ActiveSelf());  // the strip hides after 2 s
 
   ASSERT_TRUE(TapTower(from));  // back down, not counted
-  app.Seconds(0.6f);
+  app.Seconds(kMoveSeconds);
   EXPECT_EQ(Position(), start);
   EXPECT_EQ(MoveCount(), 0);
   EXPECT_EQ(Str(board->MovesCountText), "0");
@@ -117,7 +127,7 @@ TEST_F(HanoiBoardTest, UndoWithADiskInHandLowersItThenTakesBackOneMove) {
   app.Frames(3);
   Undo();
   EXPECT_TRUE(board->keepUndoing);
-  app.Seconds(1.5f);
+  app.Seconds(2 * kMoveSeconds);
   EXPECT_EQ(Position(), afterOne);  // the disk in hand went back, then exactly one move was undone
   EXPECT_EQ(MoveCount(), 1);
   EXPECT_EQ(Str(board->MovesCountText), "1");
@@ -125,7 +135,7 @@ TEST_F(HanoiBoardTest, UndoWithADiskInHandLowersItThenTakesBackOneMove) {
   EXPECT_FALSE(board->isUndoing);
 
   Undo();
-  app.Seconds(1);
+  app.Seconds(kMoveSeconds);
   EXPECT_EQ(Position(), start);
   EXPECT_EQ(MoveCount(), 0);
   EXPECT_EQ(Str(board->MovesCountText), "0");
@@ -152,7 +162,7 @@ TEST_F(HanoiBoardTest, PressesWaitForTheTakeBackAndForAnUndoInFlight) {
   Undo();
   // While the undone disk rises and travels, presses on any tower change nothing.
   for (int i = 0; i < 6; ++i) ASSERT_TRUE(TapTower(i % 3));
-  app.Seconds(1);
+  app.Seconds(kMoveSeconds);
   EXPECT_EQ(Position(), start);
   EXPECT_EQ(MoveCount(), 0);
   EXPECT_FALSE(board->CurrentDisk);
@@ -181,6 +191,24 @@ TEST_F(HanoiBoardTest, AutoSolveMoveAppliesTheRecordsAndStopsWhenNoneIsLeft) {
   EXPECT_EQ(Tower(2).AvailableDisks.size(), 3u);
   EXPECT_EQ(MoveCount(), 0);  // nothing counted
   EXPECT_TRUE(board->UndoButton->ActiveSelf());  // and no completion test
+}
+
+TEST_F(HanoiBoardTest, AutoSolveMoveOffTheOptimalPathNeverStacksALargerDisk) {
+  Generate(5);
+  const auto next = NextOptimalMove();
+  const Pegs start = Position();
+  int from = -1, to = -1;
+  for (int a = 0; a < 3 && from < 0; ++a)
+    for (int b = 0; b < 3; ++b)
+      if (a != b && std::make_pair(a, b) != next && Legal(start, a, b)) { from = a; to = b; break; }
+  ASSERT_GE(from, 0);
+  Move(from, to);
+  const int k = static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size());
+  for (int i = 0; i < k; ++i) {
+    board->AutoSolveMove();
+    for (const std::vector<int>& tower : Position())
+      ASSERT_TRUE(std::is_sorted(tower.begin(), tower.end())) << "after auto move " << i;
+  }
 }
 
 TEST_F(HanoiBoardTest, SolvingByTapsCompletesAndStoresTheResults) {

@@ -198,7 +198,7 @@ TEST_F(FakeMenu, CompletingTheLastLevelLeavesEveryLevelCompletedAndSetUpSelectsT
   EXPECT_EQ(generated, std::vector<int>{kLevels});
   EXPECT_EQ(Marks(kLevels), "CS");
   EXPECT_TRUE(Shown("ReplayButton"));
-  EXPECT_EQ(Label(), "(8/7)");
+  EXPECT_EQ(Label(), "(7/7)");  // the counter stops at the count
 }
 
 TEST_F(FakeMenu, ThePagerOpensOnTheSelectedLevelsPageAndSideDragsOnAPageTurnIt) {

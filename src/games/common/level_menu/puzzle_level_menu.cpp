@@ -1,5 +1,7 @@
 #include "games/common/level_menu/puzzle_level_menu.h"
 
+#include <algorithm>
+
 #include "app/sound_manager.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
@@ -164,7 +166,9 @@ void PuzzleLevelMenu::CompleteSelectedLevel() {
   CheckLevelsData();
 }
 
+// After the last level the stored current level is one past the count; the counter stops at it.
 void PuzzleLevelMenu::ShowLevelNumber(int level) {
+  level = std::min(level, LevelCount);
   if (levelNumber) levelNumber->SetText("(" + std::to_string(level) + "/" + std::to_string(LevelCount) + ")");
 }
 
