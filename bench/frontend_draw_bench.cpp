@@ -1,60 +1,35 @@
 // Frame cost of the app at 1080 x 1920 on the software renderer, with the real fonts: start-up to
 // the first hub frame, a hub frame (tick + draw list + draw), a frame of a True or False round,
 // and the process start-up of the headless binary to its first hub frame.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/app_builder.h"
 #include "app/game_manager.h"
-#include "frontend/render/draw_backend.h"
-#include "frontend/render_target.h"
-#include "frontend/text/text_system.h"
 #include "games/register_games.h"
+#include "headless_frame.h"
 #include "platform/core/resources.h"
 #include "platform/input/script_pointer.h"
-#include "platform/render/draw_list_builder.h"
-#include "platform/services/services.h"
 #include "platform/services/shared_sounds.h"
 #include "platform/ui/image.h"
-#include "platform/ui/text_measure.h"
 
 extern char** environ;
 
 namespace zv {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
-struct AppFrame {
+struct AppFrame : HeadlessFrame {
   AppFrame() {
-    std::string error;
-    target = MakeHeadlessTarget(1080, 1920, error);
-    text = std::make_unique<TextSystem>(target->Renderer(), FontPaths::Debian());
-    SetTextMeasurer(&text->Measurer());
-    backend = std::make_unique<DrawBackend>(target->Renderer(), std::filesystem::path(ZORVEX_SOURCE_ASSET_DIR),
-                                            text.get());
-    backend->SetSoftwareTarget(target->SoftwareSurface());
     RegisterSharedSounds(*services->Get().audio);
-    view = services->Get();
-    scene = std::make_unique<Scene>();
-    scene->SetServices(&view);
-    scene->GetViewport().screenWidth = 1080;
-    scene->GetViewport().screenHeight = 1920;
     RegisterGames();
     AppConfig config;
     config.assetDir = ZORVEX_SOURCE_ASSET_DIR;
     BuildApp(*scene, config);
-  }
-  ~AppFrame() {
-    scene.reset();
-    SetTextMeasurer(nullptr);
   }
 
   void Tick() { scene->Tick(kFrame); }
@@ -62,20 +37,11 @@ struct AppFrame {
     BuildDrawList(*scene, list);
     backend->Draw(list);
   }
-  void Frame() { Tick(); Draw(); }
   void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
   void Tap(const char* path) {
     if (GameObject* o = scene->Find(path)) TapObject(*scene, o);
     Tick();
   }
-
-  std::unique_ptr<ServiceBundle> services = MakeFakeServices();
-  Services view;
-  std::unique_ptr<RenderTarget> target;
-  std::unique_ptr<TextSystem> text;
-  std::unique_ptr<DrawBackend> backend;
-  std::unique_ptr<Scene> scene;
-  DrawList list;
 };
 
 // Building the app, running frames until the hub is shown and drawing that frame (fonts loaded,
