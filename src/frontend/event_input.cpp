@@ -46,6 +46,7 @@ EventEffect EventInput::Handle(const SDL_Event& e, Input& input, float pixelsPer
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyBack();
+      if (e.key.keysym.sym == SDLK_SPACE) input.KeySpace();
       if (e.key.keysym.sym == SDLK_F11) effect.toggleFullscreen = true;
       break;
     default:

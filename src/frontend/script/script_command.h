@@ -17,6 +17,7 @@ enum class ScriptOp {
   Drag,
   Release,
   KeyBack,
+  KeySpace,
   Shot,            // target = FILE
   ExpectText,      // target = PATH, value = TEXT
   ExpectActive,    // target = PATH

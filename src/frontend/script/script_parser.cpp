@@ -70,7 +70,7 @@ enum class Shape {
   FrameCount,   // frames N
   Path,         // tap PATH, expect-active PATH, ...
   Point,        // press X Y, ...
-  BackKey,      // key back
+  KeyName,      // key back|space
   File,         // shot FILE
   PathText,     // expect-text PATH TEXT
   KeyValue,     // expect-pref KEY VALUE
@@ -93,7 +93,7 @@ constexpr CommandInfo kCommands[] = {
     {"press", ScriptOp::Press, Shape::Point, "press X Y"},
     {"drag", ScriptOp::Drag, Shape::Point, "drag X Y"},
     {"release", ScriptOp::Release, Shape::Point, "release X Y"},
-    {"key", ScriptOp::KeyBack, Shape::BackKey, "key back"},
+    {"key", ScriptOp::KeyBack, Shape::KeyName, "key back|space"},
     {"shot", ScriptOp::Shot, Shape::File, "shot FILE"},
     {"expect-text", ScriptOp::ExpectText, Shape::PathText, "expect-text PATH TEXT"},
     {"expect-active", ScriptOp::ExpectActive, Shape::Path, "expect-active PATH"},
@@ -149,9 +149,10 @@ class CommandParser {
         return CheckPath();
       case Shape::Point:
         return Tokens(2, 2) && Number(tokens_[0], command_.point.x) && Number(tokens_[1], command_.point.y);
-      case Shape::BackKey:
+      case Shape::KeyName:
         if (!Tokens(1, 1)) return false;
-        if (tokens_[0] != "back") return Fail("key must be 'back' (got '" + tokens_[0] + "')");
+        if (tokens_[0] == "space") command_.kind = ScriptOp::KeySpace;
+        else if (tokens_[0] != "back") return Fail("key must be 'back' or 'space' (got '" + tokens_[0] + "')");
         return true;
       case Shape::File:
         return RestValue(command_.target);

@@ -47,6 +47,9 @@ class Runner {
       case ScriptOp::KeyBack:
         Input::Of(scene).KeyBack();
         return OneFrame();
+      case ScriptOp::KeySpace:
+        Input::Of(scene).KeySpace();
+        return OneFrame();
       case ScriptOp::Shot: {
         std::string error;
         if (host_.WriteShot(c.target, error)) return Outcome::Next;

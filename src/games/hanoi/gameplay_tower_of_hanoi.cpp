@@ -12,6 +12,7 @@
 #include "games/hanoi/undo_manager_tower_of_hanoi.h"
 #include "localization/localization_manager.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
 
@@ -292,6 +293,7 @@ void Gameplay_TowerOfHanoi::AutoSolveMove() {
 void Gameplay_TowerOfHanoi::Update() {
   if (isUndoing) Undo();
   if (PanelBlocked() || levelDone_) return;
+  if (Input::Of(GetScene()).SpacePressed()) AutoSolveMove();
   timer += GetScene().DeltaTime();
   SetText(TimerTextGP, hanoi::FormatClock(timer));
 }

@@ -25,6 +25,7 @@ void Input::PointerMove(int id, Vec2 screen) { queue_.push_back({EventKind::Move
 void Input::PointerUp(int id, Vec2 screen) { queue_.push_back({EventKind::Up, id, screen}); }
 void Input::PointerCancel(int id) { queue_.push_back({EventKind::Cancel, id, {}}); }
 void Input::KeyBack() { queue_.push_back({EventKind::Back, 0, {}}); }
+void Input::KeySpace() { queue_.push_back({EventKind::Space, 0, {}}); }
 
 // ---- polling ----------------------------------------------------------------------------------
 
@@ -68,7 +69,7 @@ bool Input::IsPointerOverUI() const {
 // ---- processing -------------------------------------------------------------------------------
 
 void Input::PreUpdate() {
-  backPressed_ = false;
+  backPressed_ = spacePressed_ = false;
   swipe_.reset();
   // Released fingers are forgotten (touch ids are not reused forever); the primary pointer keeps
   // its last position.
@@ -84,8 +85,8 @@ void Input::PreUpdate() {
 }
 
 void Input::Process(const QueuedEvent& e) {
-  if (e.kind == EventKind::Back) {
-    backPressed_ = true;
+  if (e.kind == EventKind::Back || e.kind == EventKind::Space) {
+    (e.kind == EventKind::Back ? backPressed_ : spacePressed_) = true;
     return;
   }
   Pointer& p = pointers_[e.id];
@@ -94,7 +95,8 @@ void Input::Process(const QueuedEvent& e) {
     case EventKind::Move: Move(e.id, p, e.screen); break;
     case EventKind::Up: Release(e.id, p, e.screen); break;
     case EventKind::Cancel: EndGesture(e.id, p, false); break;
-    case EventKind::Back: break;
+    case EventKind::Back:
+    case EventKind::Space: break;
   }
 }
 

@@ -50,6 +50,7 @@ class Input : public SceneSystem {
   void PointerUp(int id, Vec2 screen);
   void PointerCancel(int id);
   void KeyBack();
+  void KeySpace();
 
   // Polling.
   bool GetPointerDown(int button = 0) const;  // went down this frame
@@ -60,6 +61,7 @@ class Input : public SceneSystem {
   Vec2 PointerWorldPosition() const;          // through the main camera; (0, 0) without one
   int TouchCount() const;                     // pointers held
   bool BackPressed() const { return backPressed_; }
+  bool SpacePressed() const { return spacePressed_; }  // the hardware space key, this frame
   bool IsPointerOverUI() const;               // primary pointer over a UI raycast target
   // The primary pointer's swipe released this frame, if any.
   std::optional<SwipeInfo> Swipe() const { return swipe_; }
@@ -67,7 +69,7 @@ class Input : public SceneSystem {
   void PreUpdate() override;
 
  private:
-  enum class EventKind { Down, Move, Up, Cancel, Back };
+  enum class EventKind { Down, Move, Up, Cancel, Back, Space };
   struct QueuedEvent {
     EventKind kind;
     int id;
@@ -107,6 +109,7 @@ class Input : public SceneSystem {
   std::vector<QueuedEvent> queue_;
   std::map<int, Pointer> pointers_;
   bool backPressed_ = false;
+  bool spacePressed_ = false;
   std::optional<SwipeInfo> swipe_;
   mutable long long overUIFrame_ = -1;  // frame and event count the cache is valid for
   mutable long long overUIEvents_ = -1;

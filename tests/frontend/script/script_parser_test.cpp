@@ -37,8 +37,9 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       "print-text //Score\n"
       "dump\n"
       "dump //Menu\n"
-      "quit\n");
-  ASSERT_EQ(s.commands.size(), 20u);
+      "quit\n"
+      "key space\n");
+  ASSERT_EQ(s.commands.size(), 21u);
   EXPECT_EQ(s.fileName, "t.zvs");
   const auto& c = s.commands;
   EXPECT_EQ(c[0].kind, ScriptOp::Wait);
@@ -64,6 +65,7 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   EXPECT_TRUE(c[17].target.empty());
   EXPECT_EQ(c[18].target, "//Menu");
   EXPECT_EQ(c[19].kind, ScriptOp::Quit);
+  EXPECT_EQ(c[20].kind, ScriptOp::KeySpace);
   for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].line, static_cast<int>(i) + 1);
 }
 
@@ -136,8 +138,8 @@ TEST(ScriptParser, BadLinesReportFileLineAndReason) {
       {"frames 1.5", "t.zvs:1: '1.5' is not a whole number"},
       {"frames -2", "t.zvs:1: frames needs a count >= 0"},
       {"drag 3 4px", "t.zvs:1: '4px' is not a number"},
-      {"key home", "t.zvs:1: key must be 'back' (got 'home')"},
-      {"key", "t.zvs:1: wrong number of arguments; usage: key back"},
+      {"key home", "t.zvs:1: key must be 'back' or 'space' (got 'home')"},
+      {"key", "t.zvs:1: wrong number of arguments; usage: key back|space"},
       {"set-pref Best bool 1", "t.zvs:1: set-pref type must be int, float or string (got 'bool')"},
       {"set-pref Best int 1.5", "t.zvs:1: '1.5' is not an int"},
       {"set-pref Best int 99999999999", "t.zvs:1: '99999999999' is not an int"},

@@ -7,6 +7,7 @@
 
 #include "games/hanoi/hanoi_targets.h"
 #include "hanoi_board_fixture.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace zv::testing {
@@ -185,7 +186,10 @@ TEST_F(HanoiBoardTest, BlockingPanelsStopTheClockAndIgnorePresses) {
 TEST_F(HanoiBoardTest, AutoSolveMoveAppliesTheRecordsAndStopsWhenNoneIsLeft) {
   Generate(5);
   const int k = static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size());
-  for (int i = 0; i < k; ++i) board->AutoSolveMove();
+  Input::Of(app.scene).KeySpace();  // the hardware space key applies one record
+  app.Frames(1);
+  EXPECT_EQ(static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size()), k - 1);
+  for (int i = 1; i < k; ++i) board->AutoSolveMove();
   EXPECT_EQ(Tower(2).AvailableDisks.size(), 3u);
   board->AutoSolveMove();  // no move left: nothing happens
   EXPECT_EQ(Tower(2).AvailableDisks.size(), 3u);
