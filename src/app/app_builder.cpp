@@ -56,7 +56,7 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   GameObject* howToCanvas = CreateCanvas(scene, "HowToPlayCanvas", 10);
   GameObject* overlayCanvas = CreateCanvas(scene, "OverlayCanvas", 20);
 
-  BuildStartupSplash(canvas);
+  GameObject* startupSplash = BuildStartupSplash(canvas);
   BuildHowToPlayPanels(howToCanvas);
 
   GameObject* mainmenu = CreateLayer(scene, "mainmenu", canvas);
@@ -64,6 +64,7 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   auto* gm = mainmenu->AddComponent<GameManager>();
   mainmenu->AddComponent<BackKey>();
   gm->maincamera = camera;
+  gm->startupSplash = startupSplash;
   gm->LanguageTexts = std::move(languages);
   BuildHubScreen(mainmenu, *gm);
   gm->gameHolder = CreateLayer(scene, "GameHolder", mainmenu);

@@ -141,6 +141,7 @@ void GameManager::btnBackToMainMenu() {
 void GameManager::SelectGame(const Template& tmpl) {
   PlayClickSound();
   SetShown(MainMenu, false);
+  SetShown(startupSplash, false);
   if (GameObject* previous = currentGame.Get()) Destroy(previous);
   GameObject* holder = gameHolder ? gameHolder.Get() : GetScene().Root();
   GameObject* created = GetScene().Instantiate(tmpl, holder);
@@ -157,6 +158,7 @@ void GameManager::SelectGameFromResource(const std::string& resourceName) {
     return;
   }
   SetShown(MainMenu, false);
+  SetShown(startupSplash, false);
   if (GameObject* previous = currentGame.Get()) Destroy(previous);
   GameObject* holder = gameHolder ? gameHolder.Get() : GetScene().Root();
   GameObject* created = GetScene().Instantiate(*tmpl, holder);

@@ -46,6 +46,9 @@ class GameManager : public Component {
   Ref<GameObject> SettingsPanel, ImprovementPanel;
   Ref<GameObject> SoundOnIconMain, SoundOffIconMain, VibrationOnIconMain, VibrationOffIconMain;
   Ref<GameObject> currentGame;
+  // The start-up splash (`Loading`): it lies behind the hub, so a game opened before its 10 s are
+  // up would show it over the game's own world; opening a game hides it.
+  Ref<GameObject> startupSplash;
   Ref<ScrollRect> GamesScroller;
   Ref<Animator> _settingsAnim;
   std::shared_ptr<AnimatorController> SettingsShow, SettingsHide;
