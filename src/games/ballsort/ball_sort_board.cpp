@@ -9,7 +9,12 @@
 namespace zv::zuballsort {
 
 void BoardAnchor::OnEnable() {
-  if (GameObject* b = board.Get()) b->SetActive(true);
+  GameObject* b = board.Get();
+  if (!b) return;
+  // First in tree order, so its camera (tagged MainCamera) is the scene's main camera while the
+  // board shows, ahead of the hub's camera that stays active under it.
+  b->SetAsFirstSibling();
+  b->SetActive(true);
 }
 
 void BoardAnchor::OnDisable() {
@@ -30,6 +35,7 @@ LevelManager* BuildBallSortBoard(GameObject* parent) {
   board->SetPosition(Vec3{kBoardOrigin, 0});
 
   GameObject* cameraObject = scene.CreateObject("BoardCamera", board);
+  cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->depth = kBoardCameraDepth;
   camera->clearBackground = false;

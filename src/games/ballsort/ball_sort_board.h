@@ -13,7 +13,8 @@ inline constexpr const char* kBoardName = "BallSortBoard";
 inline constexpr const char* kBoardAnchorName = "BallSortBoardAnchor";
 inline constexpr float kBoardCameraDepth = 10;
 
-// On the anchor: mirrors its activity onto `board` and destroys `board` with itself.
+// On the anchor: mirrors its activity onto `board` and destroys `board` with itself. While shown,
+// the board is the root's first child, so its camera is Camera::Main (world taps, screenshots).
 class BoardAnchor : public Component {
  public:
   Ref<GameObject> board;

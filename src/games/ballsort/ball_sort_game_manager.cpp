@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/game_manager.h"
+#include "platform/services/settings_store.h"
+#include "games/ballsort/resource_manager.h"
 #include "games/ballsort/splash.h"
 #include "games/ballsort/zozurav_ivududa.h"
 
@@ -19,6 +21,12 @@ void GameManager::Awake() { Instance = this; }
 
 void GameManager::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
+}
+
+void GameManager::ArrangemarblePrefsSettingsforLevelUnlocking() {
+  ISettingsStore* settings = ResourceManager::Settings();
+  if (settings && settings->HasKey("LastLevelPlayed"))
+    settings->SetInt("LastLevelPlayed", settings->GetInt("TotalLevelsUnlocked"));
 }
 
 void GameManager::LoadGame(const zuballsort::LoadGameData& data, bool showLoading, float speed) {

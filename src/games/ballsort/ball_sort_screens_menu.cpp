@@ -32,7 +32,7 @@ Image* Decor(GameObject* parent, const char* name, const Visual& visual, Vec2 an
 
 // Three glass tubes with a few coloured balls: the menu's title art.
 void BuildHeroArt(GameObject* card) {
-  const std::vector<std::vector<int>> tubes = {{0, 1, 0}, {1, 0, 2, 2}, {2, 1}};
+  const std::vector<std::vector<int>> tubes = {{0, 1, 0}, {1, 0, 2}, {2, 1}};
   const std::vector<Color>& colors = BallColors();
   const float ball = 92;
   for (size_t t = 0; t < tubes.size(); ++t) {
@@ -54,7 +54,7 @@ void BuildHeroArt(GameObject* card) {
     }
   }
   // The lifted ball above the middle tube.
-  Image* lifted = Decor(card, "Lifted", Visual::MakeShape(ShapeKind::Circle, colors[1]), {0.5f, 0}, {0, 4 * ball + 140},
+  Image* lifted = Decor(card, "Lifted", Visual::MakeShape(ShapeKind::Circle, colors[2]), {0.5f, 0}, {0, 4 * ball + 140},
                         {ball - 8, ball - 8});
   Decor(&lifted->Object(), "Shine", Visual::MakeShape(ShapeKind::Circle, Color(1, 1, 1, 0.45f)), {0.3f, 0.7f}, {0, 0},
         {26, 18});
@@ -68,7 +68,7 @@ GameObject* BuildPage(GameObject* parent) {
   grid->spacing = {kTileGap, kTileGap};
   grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = LevelsPanel::kColumns;
-  grid->childAlignment = TextAlign::UpperLeft;
+  grid->childAlignment = TextAlign::MiddleCenter;
   return page;
 }
 
@@ -168,10 +168,10 @@ GameObject* BuildMainMenuScreen(GameObject* root, GameManager& manager) {
   manager.levelNumberText = counter;
 
   LevelsPanel* levels = BuildLevelsPanel(screen);  // built before the buttons' listeners need it
-  Button* play = theme::CreatePillButton(screen, "startbutton", "Play", {0.5f, 0}, {0, 470}, {660, 180}, look::Accent());
+  Button* play = theme::CreatePillButton(screen, "startbutton", "Play", {0.5f, 0}, {0, 440}, {660, 180}, look::Accent());
   AddPopIn(&play->Object(), 0.85f, 0.4f);
   AddWeakListener(play, *levels, &LevelsPanel::OnClickPlayGame);
-  Button* list = theme::CreatePillButton(screen, "btnLevels", "Levels", {0.5f, 0}, {0, 270}, {660, 140}, theme::kSurface);
+  Button* list = theme::CreatePillButton(screen, "btnLevels", "Levels", {0.5f, 0}, {0, 260}, {660, 140}, theme::kSurface);
   if (Text* label = list->Object().FindChild("Text")->GetComponent<Text>()) label->color = look::AccentDark();
   AddWeakListener(list, *modes, &MainMenu::GameModePanel::OnClickLevels);
   levels->Object().SetAsLastSibling();

@@ -46,7 +46,7 @@ void TutorialStep(GameObject* card, int number, const char* text, float y) {
 
 GameObject* BuildPauseScreen(GameObject* screen, GamePlayPanel& panel) {
   GameObject* root = nullptr;
-  Image* card = theme::CreateModal(screen, "pauseScreen", {820, 1020}, &root);
+  Image* card = theme::CreateModal(screen, "pauseScreen", {820, 1100}, &root);
   GameObject* c = &card->Object();
   AddPopIn(c, 0.85f, 0.3f);
   TopBadge(c, theme::kIconPause, look::Accent());

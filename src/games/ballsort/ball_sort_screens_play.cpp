@@ -7,6 +7,7 @@
 #include "games/ballsort/zozurav_ivududa.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv::zuballsort {
@@ -83,6 +84,10 @@ GameObject* BuildPlayScreen(GameObject* root) {
   Image* barCard = theme::CreateCard(screen, "BottomBar", {0.5f, 0}, {0, 60}, {980, 290}, 60);
   barCard->raycastTarget = true;  // taps on the bar never reach the board
   GameObject* bar = &barCard->Object();
+  // The slots sit in a centred row, so the bar stays balanced when skip is hidden.
+  auto* row = bar->AddComponent<HorizontalLayoutGroup>();
+  row->childAlignment = TextAlign::MiddleCenter;
+  row->spacing = 20;
   BarButton undo = CreateBarButton(bar, "UndoSlot", "_undoBtn", look::kIconUndo, "Undo", -360);
   BarButton add = CreateBarButton(bar, "HolderSlot", "_holderaddbtn", look::kIconPlus, "Add tube", -120);
   BarButton restart = CreateBarButton(bar, "RestartSlot", "btnRestart", look::kIconRestart, "Restart", 120);
@@ -117,10 +122,11 @@ GameObject* BuildPlayScreen(GameObject* root) {
   panel->skiplevel = skip.button;
   panel->skipIcon = skip.button->Object().FindChild("Icon")->GetComponent<Text>();
   panel->skipSimple = look::kIconSkip;
+  panel->skipSlot = skip.slot;
   panel->holderAddBtn = add.button;
   panel->holderAddLock = addLock;
   panel->pauseScreen = pauseScreen;
-  panel->playButtons = {bar, &pause->Object(), &menu->Object()};
+  panel->playButtons = {bar, &pause->Object(), &menu->Object(), &levelPill->Object()};
 
   ui->_levelCompletePanel = complete;
   ui->_tutorialPanel = tutorial;
@@ -138,7 +144,7 @@ GameObject* BuildPlayScreen(GameObject* root) {
     board->_undoLock = undoLock;
     board->_holderaddbtn = add.button;
     board->_holderAddBtnLock = addLock;
-    board->_gameplayBtns = {bar, &pause->Object(), &menu->Object(), &hint->Object()};
+    board->_gameplayBtns = {bar, &pause->Object(), &menu->Object(), &levelPill->Object(), &hint->Object()};
     board->pauseScreen = pauseScreen;
   }
   if (zi) zi->GamePlayScene = screen;

@@ -56,9 +56,11 @@ void UIManager::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
 }
 
+void UIManager::LateUpdate() { hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown(); }
+
 void UIManager::Update() {
   if (!Input::Of(GetScene()).BackPressed()) return;
-  if (CloseHubMessage()) return;
+  if (CloseHubMessage() || hubPanelWasOpen_) return;
   if (LevelsPanel* list = _levelsPanel.Get(); list && list->IsOpen()) {
     list->Hide();
     return;
@@ -132,21 +134,33 @@ void UIManager::OnClickCloseTutorial() {
 void UIManager::LateUpdate() {
   if (Input::Of(GetScene()).BackPressed()) HandleBack();
   pauseWasOpen_ = IsShown(pauseScreen);
+  hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown();
 }
 
 // Decided on the panels as they were before this frame, so a board that shows its pause screen
 // on the same key press does not reopen what was just closed.
 void UIManager::HandleBack() {
-  if (CloseHubMessage()) return;
+  LevelManager* board = LevelManager::Instance.Get();
+  // The board shows its pause screen on every back key; over a message or the tutorial the key
+  // closes only that panel, so a pause screen opened by this very press is taken back.
+  auto undoBoardPause = [&] {
+    if (pauseWasOpen_) return;
+    if (pauseScreen) pauseScreen->SetActive(false);
+    if (board) board->OnClickPause(false);
+  };
+  if (CloseHubMessage() || hubPanelWasOpen_) {
+    undoBoardPause();
+    return;
+  }
   if (IsShown(_levelCompletePanel)) {
     if (auto* panel = _levelCompletePanel->GetComponent<LevelCompletePanel>()) panel->OnClickMainMenu();
     return;
   }
   if (IsShown(_tutorialPanel)) {
     OnClickCloseTutorial();
+    undoBoardPause();
     return;
   }
-  LevelManager* board = LevelManager::Instance.Get();
   if (pauseWasOpen_) {
     PlayClickSound();
     if (pauseScreen) pauseScreen->SetActive(false);

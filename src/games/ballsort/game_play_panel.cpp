@@ -27,7 +27,8 @@ void GamePlayPanel::OnEnable() {
   if (pauseScreen) pauseScreen->SetActive(false);
   for (const Ref<GameObject>& button : playButtons)
     if (button) button->SetActive(true);
-  if (skiplevel) skiplevel->Object().SetActive(ResourceManager::HasLevel(data.GameMode, data.Level.no + 1));
+  GameObject* skip = skipSlot ? skipSlot.Get() : skiplevel ? skiplevel->ObjectPtr() : nullptr;
+  if (skip) skip->SetActive(ResourceManager::HasLevel(data.GameMode, data.Level.no + 1));
 }
 
 void GamePlayPanel::Update() {

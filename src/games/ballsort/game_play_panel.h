@@ -25,6 +25,7 @@ class GamePlayPanel : public Component {
   Ref<GameObject> _lvlTutorial, _loadingPanel;
   Ref<Button> skiplevel;
   Ref<Text> skipIcon;  // the skip button's image
+  Ref<GameObject> skipSlot;  // the skip button with its caption (hidden together)
   std::string skipSimple;
   Ref<Button> holderAddBtn;
   Ref<GameObject> holderAddLock;

@@ -9,6 +9,7 @@
 #include "games/ballsort/ball_sort_sounds.h"
 #include "games/ballsort/holder.h"
 #include "games/ballsort/resource_manager.h"
+#include "games/ballsort/zozurav_ivududa.h"
 #include "localization/localization_manager.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics2d.h"
@@ -159,7 +160,7 @@ Holder* LevelManager::HolderAtScreenPoint(Vec2 screen) const {
 void LevelManager::Update() {
   if (CurrentState != State::Playing) return;
   Input& input = Input::Of(GetScene());
-  if (input.BackPressed() && !pauseShownLastFrame_) {
+  if (input.BackPressed() && !pauseShownLastFrame_ && !hubPanelShownLastFrame_) {
     if (GameObject* pause = pauseScreen.Get()) pause->SetActive(true);
     onpauseclicked = true;
   }
@@ -170,6 +171,7 @@ void LevelManager::Update() {
 void LevelManager::LateUpdate() {
   const GameObject* pause = pauseScreen.Get();
   pauseShownLastFrame_ = pause && pause->ActiveInHierarchy();
+  hubPanelShownLastFrame_ = ZozuravIvududa::HubPanelShown();
 }
 
 void LevelManager::OnClickHolder(Holder& holder) {

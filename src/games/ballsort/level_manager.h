@@ -99,6 +99,7 @@ class LevelManager : public Component {
   std::vector<Ref<Holder>> _holders;
   std::vector<MoveData> _undoStack;  // newest last
   bool pauseShownLastFrame_ = false;
+  bool hubPanelShownLastFrame_ = false;
 };
 
 // Builds the board under `parent`: its own orthographic camera and the LevelManager object with

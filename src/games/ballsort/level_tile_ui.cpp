@@ -67,12 +67,18 @@ GameObject* BuildLevelTile(GameObject* parent) {
   number->Object().Rect()->Stretch();
   ui->_txt = number;
 
+  // The lock and the check sit on the tile's corner, overhanging it less than the page's margin
+  // (so the page's clip never cuts them) and clear of the number.
   ui->_lockMark = look::CreateLockBadge(tile, "_lockMark");
+  if (RectTransform* lock = ui->_lockMark->Rect()) {
+    lock->SetAnchoredPosition({-6, -6});
+    lock->SetSizeDelta({50, 50});
+  }
 
   Image* check = CreateImage(tile, "_completeMark", Visual::MakeShape(ShapeKind::Circle, look::kCompletedBadge), {1, 1},
-                             {10, 10}, {64, 64});
+                             {-6, -6}, {54, 54});
   check->raycastTarget = false;
-  CreateText(&check->Object(), "Icon", theme::kIconCheck, 34, Color::White())->Object().Rect()->Stretch();
+  CreateText(&check->Object(), "Icon", theme::kIconCheck, 30, Color::White())->Object().Rect()->Stretch();
   check->Object().SetActive(false);
   ui->_completeMark = &check->Object();
 

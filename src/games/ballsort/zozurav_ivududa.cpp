@@ -20,8 +20,12 @@ std::string ZozuravIvududa::GetGamename() {
   return game ? game->Name() : std::string(kDefaultGameName);
 }
 
-void ZozuravIvududa::Awake() {
-  ins = this;
+void ZozuravIvududa::Awake() { ins = this; }
+
+// Runs before the splash's Start (an earlier component of the root), so the first level list
+// already sees level 1 open; by now the hub has made this object its current game.
+void ZozuravIvududa::Start() {
+  if (!GetScene().HasServices()) return;
   if (ISettingsStore* settings = GetScene().GetServices().settings) settings->SetInt(GetGamename() + "1", 1);
 }
 
@@ -45,6 +49,12 @@ void ZozuravIvududa::Restart() {
 }
 
 void ZozuravIvududa::RestartFlag() { GameManager::IsBallSortRestart = true; }
+
+bool ZozuravIvududa::HubPanelShown() {
+  const GameManager* hub = GameManager::Instance.Get();
+  auto shown = [](const Ref<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); };
+  return hub && (shown(hub->MessagePanel) || shown(hub->RatePanel));
+}
 
 void ZozuravIvududa::ShowMessage(const std::string& text) {
   if (GameManager* hub = GameManager::Instance.Get()) hub->ShowMessage(text);

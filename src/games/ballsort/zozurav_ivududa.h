@@ -30,9 +30,13 @@ class ZozuravIvududa : public Component {
   // Marks the next LoadGame as a rebuild (the hub's IsBallSortRestart).
   void RestartFlag();
   void ShowMessage(const std::string& text);
+  // The hub's message or rating panel is open over ball sort: the hub's own back key closes it,
+  // so ball sort's back handlers leave a key press to the hub while this held the frame before.
+  static bool HubPanelShown();
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 };
 

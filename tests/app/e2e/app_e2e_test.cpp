@@ -66,5 +66,7 @@ TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
 
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 
+TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
+
 }  // namespace
 }  // namespace zv

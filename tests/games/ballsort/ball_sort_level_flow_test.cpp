@@ -3,6 +3,7 @@
 #include "ball_sort_flow_fixture.h"
 
 #include "app/game_manager.h"
+#include "games/ballsort/ball_sort_game_manager.h"
 #include "games/ballsort/holder.h"
 #include "games/ballsort/level_manager.h"
 #include "games/ballsort/zozurav_ivududa.h"
@@ -112,6 +113,17 @@ TEST_F(BallSortFlow, RestartWhileReplayingContinuesWithLastLevelPlayed) {
   ASSERT_TRUE(app->Tap("//btnRestart"));
   RunRebuild(*app);
   EXPECT_EQ(PlayingLevel(), 5);
+}
+
+TEST_F(BallSortFlow, ArrangingThePrefsContinuesAtTheHighestLevelReached) {
+  Open(Progress(4, /*last=*/2));  // level 5 reached, level 2 replayed last
+  zuballsort::GameManager::ArrangemarblePrefsSettingsforLevelUnlocking();
+  EXPECT_EQ(app->Settings().GetInt("LastLevelPlayed"), 5);
+  ASSERT_TRUE(Start("//startbutton"));
+  EXPECT_EQ(PlayingLevel(), 5);
+  app->Settings().DeleteKey("LastLevelPlayed");  // an absent key stays absent
+  zuballsort::GameManager::ArrangemarblePrefsSettingsforLevelUnlocking();
+  EXPECT_FALSE(app->Settings().HasKey("LastLevelPlayed"));
 }
 
 TEST_F(BallSortFlow, MainMenuThenPlayAgainStartsOnAClearedBoard) {

@@ -141,5 +141,31 @@ TEST_F(BallSortFlow, BackKeyClosesTopPanelPausesAndLeaves) {
   EXPECT_TRUE(app->Hub().MainMenu->ActiveSelf());
 }
 
+TEST_F(BallSortFlow, BackKeyOverTheTutorialOrAMessageClosesOnlyThat) {
+  Open([](ISettingsStore& s) { s.SetInt("IsFirstTime", 1); });
+  auto back = [&] {
+    Input::Of(app->scene).KeyBack();
+    app->Frames(2);
+  };
+  app->Hub().ShowMessage("Some levels could not be loaded.");
+  app->Frames(1);
+  back();
+  EXPECT_FALSE(app->Hub().MessagePanel->ActiveSelf());
+  EXPECT_TRUE(app->Hub().currentGame);  // still in ball sort's menu
+  EXPECT_TRUE(Shown("//MianScene"));
+
+  ASSERT_TRUE(Start("//startbutton"));
+  ASSERT_TRUE(Shown("//_tutorialPanel"));
+  back();
+  EXPECT_FALSE(Shown("//_tutorialPanel"));
+  EXPECT_FALSE(Shown("//pauseScreen"));
+  app->Hub().ShowMessage("Some levels could not be loaded.");
+  app->Frames(1);
+  back();
+  EXPECT_FALSE(app->Hub().MessagePanel->ActiveSelf());
+  EXPECT_FALSE(Shown("//pauseScreen"));
+  EXPECT_EQ(PlayingLevel(), 1);
+}
+
 }  // namespace
 }  // namespace zv::testing

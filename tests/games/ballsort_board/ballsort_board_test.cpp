@@ -358,12 +358,19 @@ TEST_F(BallSortBoard, TapsUseTheBoardCameraWhileTheHubCameraStaysActive) {
   GameObject* hubCamera = app.scene.CreateObject("maincamera");
   hubCamera->SetTag("MainCamera");
   hubCamera->AddComponent<Camera>();
+  hubCamera->SetAsFirstSibling();  // as in the app: the hub's camera comes first
   Load({{0}, {}});
-  const Vec2 screen = board->_camera->WorldToScreen(H(0).GetBallPosition(1));
-  Input::Of(app.scene).PointerDown(0, screen);
-  Input::Of(app.scene).PointerUp(0, screen);
+  const Vec2 point = board->_camera->WorldToScreen(H(0).GetBallPosition(1));
+  Input::Of(app.scene).PointerDown(0, point);
+  Input::Of(app.scene).PointerUp(0, point);
   app.Frames(1);
   EXPECT_EQ(Selected(), 0);
+  // While the board shows its camera is the main one, so taps by object (scripts) land on it.
+  EXPECT_EQ(Camera::Main(app.scene), board->_camera.Get());
+  Tap(0);
+  EXPECT_EQ(Selected(), -1);
+  screen->SetActive(false);
+  EXPECT_EQ(Camera::Main(app.scene), hubCamera->GetComponent<Camera>());
 }
 
 TEST_F(BallSortBoard, BackKeyShowsThePauseScreen) {
