@@ -9,6 +9,7 @@
 #include "platform/core/resources.h"
 #include "platform/services/log.h"
 #include "platform/services/services.h"
+#include "platform/services/settings_store.h"
 #include "platform/ui/button.h"
 
 namespace zv {
@@ -181,6 +182,11 @@ void GameManager::BallSortRestart() {
   SetShown(LoadingSplash, true);
   CancelInvoke("StartBallSortGame");
   Invoke("StartBallSortGame", kBallSortStartDelay, [this] { StartBallSortGame(); });
+}
+
+void GameManager::ArrangemarblePrefsSettingsforLevelUnlocking() {
+  ISettingsStore& settings = *GetScene().GetServices().settings;
+  if (settings.HasKey("LastLevelPlayed")) settings.SetInt("LastLevelPlayed", settings.GetInt("TotalLevelsUnlocked"));
 }
 
 void GameManager::StartBallSortGame() {

@@ -83,6 +83,9 @@ class GameManager : public Component {
   void SelectGameFromResource(const std::string& resourceName);
   void WordSearchRestart();
   void BallSortRestart();
+  // Ball sort continues at the highest level reached: "LastLevelPlayed", when present, takes the
+  // value of "TotalLevelsUnlocked". Bound to no control of the hub.
+  void ArrangemarblePrefsSettingsforLevelUnlocking();
   void StartGameplay();
   void btnPause();
   void btnHowToPlay();

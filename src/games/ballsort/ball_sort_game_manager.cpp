@@ -23,12 +23,6 @@ void GameManager::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
 }
 
-void GameManager::ArrangemarblePrefsSettingsforLevelUnlocking() {
-  ISettingsStore* settings = ResourceManager::Settings();
-  if (settings && settings->HasKey("LastLevelPlayed"))
-    settings->SetInt("LastLevelPlayed", settings->GetInt("TotalLevelsUnlocked"));
-}
-
 void GameManager::LoadGame(const zuballsort::LoadGameData& data, bool showLoading, float speed) {
   LoadGameData = data;
   LoadScene(kPlayScene, showLoading, speed);

@@ -29,10 +29,6 @@ class GameManager : public Component {
 
   Ref<Text> levelNumberText;  // the main menu's level counter
 
-  // When "LastLevelPlayed" exists, sets it to "TotalLevelsUnlocked", so the play button continues
-  // at the highest level reached (the operation the hub offers; nothing calls it by itself).
-  static void ArrangemarblePrefsSettingsforLevelUnlocking();
-
   void LoadGame(const zuballsort::LoadGameData& data, bool showLoading, float speed);
   void LoadScene(const std::string& name, bool showLoading, float speed);
 

@@ -117,12 +117,12 @@ TEST_F(BallSortFlow, RestartWhileReplayingContinuesWithLastLevelPlayed) {
 
 TEST_F(BallSortFlow, ArrangingThePrefsContinuesAtTheHighestLevelReached) {
   Open(Progress(4, /*last=*/2));  // level 5 reached, level 2 replayed last
-  zuballsort::GameManager::ArrangemarblePrefsSettingsforLevelUnlocking();
+  app->Hub().ArrangemarblePrefsSettingsforLevelUnlocking();
   EXPECT_EQ(app->Settings().GetInt("LastLevelPlayed"), 5);
   ASSERT_TRUE(Start("//startbutton"));
   EXPECT_EQ(PlayingLevel(), 5);
   app->Settings().DeleteKey("LastLevelPlayed");  // an absent key stays absent
-  zuballsort::GameManager::ArrangemarblePrefsSettingsforLevelUnlocking();
+  app->Hub().ArrangemarblePrefsSettingsforLevelUnlocking();
   EXPECT_FALSE(app->Settings().HasKey("LastLevelPlayed"));
 }
 
