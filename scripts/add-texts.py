@@ -4,6 +4,8 @@
 Input: a UTF-8 file with one text per line and seven tab-separated columns in the order
 English, Arabic, Spanish, French, Persian, German, Portuguese. A text whose English form is
 already an entry (ignoring letter case) is skipped. Safe to run from several shells at once.
+Counted nouns take the plural-forms syntax in their translations, French its narrow no-break
+spaces (assets/lang/README.md).
 Usage: scripts/add-texts.py FILE
 """
 import fcntl

@@ -9,6 +9,7 @@
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "localization/change_text.h"
+#include "localization/composed_text.h"
 #include "localization/localization_manager.h"
 #include "platform/services/services.h"
 
@@ -169,8 +170,9 @@ void GameManager::AgeGenderSetting() {
   const bool female = store.GetInt(keys::kGender) != 0;
   SetShown(MaleActive, !female);
   SetShown(FemaleActive, female);
-  std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ", ";
-  summary += AgeRangeText(store.GetInt(keys::kSelectedAgePage));
+  std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ListSeparator();
+  if (const std::string range = AgeRangeText(store.GetInt(keys::kSelectedAgePage)); !range.empty())
+    summary += LocalizeUnshaped(range);  // "> 10" is shown as "< 10"
   if (text) text->SetText(ShapeForDisplay(summary));
 }
 

@@ -8,18 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "localization/plural_rules.h"
 #include "localization/text_asset.h"
 
 namespace zv {
 
 struct LanguageInfo {
-  const char* file;      // word-list file name under assets/lang/, e.g. "English.txt"
-  const char* ownName;   // the language's name in itself, e.g. "Español"
+  const char* file;              // word-list file name under assets/lang/, e.g. "English.txt"
+  const char* ownName;           // the language's name in itself, e.g. "Español"
+  PluralRule plural;             // cardinal plural rule of composed counts
+  const char* punctuationSpace;  // put before "!", "?", ":", ";" and "%" in composed texts
+  const char* listSeparator;     // between the items of a composed list
 };
 
 std::span<const LanguageInfo> Languages();
 inline constexpr int kSourceLanguageIndex = 1;  // English: the source list and the default
 bool IsRightToLeftLanguage(int index);           // 0 and 4
+// The language of `index`; the source language for an index outside the table.
+const LanguageInfo& LanguageAt(int index);
 
 // Loads every word list from `langDir` in index order; a file that cannot be read yields an empty
 // asset (lookups then leave texts unchanged) and a log line.

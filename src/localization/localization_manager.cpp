@@ -2,6 +2,7 @@
 
 #include "localization/case_fold.h"
 #include "localization/languages.h"
+#include "localization/source_display.h"
 #include "platform/core/scene.h"
 #include "platform/services/rtl_shaper.h"
 #include "platform/services/services.h"
@@ -36,11 +37,13 @@ void LocalizationManager::UpdateLanguage() {
   listOfWordsLocalized = SplitWordList(TargetLanguage.text);
 }
 
-bool LocalizationManager::ShapesForDisplay() const {
-  if (!ObjectPtr() || !GetScene().HasServices()) return false;
+int LocalizationManager::LanguageIndex() const {
+  if (!ObjectPtr() || !GetScene().HasServices()) return kSourceLanguageIndex;
   const ISettingsStore* settings = GetScene().GetServices().settings;
-  return settings && IsRightToLeftLanguage(settings->GetInt(kLanguageKey));
+  return settings ? settings->GetInt(kLanguageKey) : kSourceLanguageIndex;
 }
+
+bool LocalizationManager::ShapesForDisplay() const { return IsRightToLeftLanguage(LanguageIndex()); }
 
 std::string LocalizationManager::ForDisplay(const std::string& entry) const {
   return ShapesForDisplay() ? RtlShaper::Shape(entry) : entry;
@@ -48,18 +51,25 @@ std::string LocalizationManager::ForDisplay(const std::string& entry) const {
 
 std::string LocalizationManager::ChangeDynamicText(const std::string& text) const {
   std::string current = text;
-  for (size_t i = 0; i < listOfWords.size(); ++i) {
-    if (i < listOfWordsLocalized.size() && EqualsIgnoreCase(current, listOfWords[i]))
-      current = ForDisplay(listOfWordsLocalized[i]);
+  bool matched = false;
+  for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i) {
+    if (!EqualsIgnoreCase(current, listOfWords[i])) continue;
+    // Later entries are compared with the shown (shaped) text, as the scan has always done.
+    current = ForDisplay(SourceDisplayForm(listOfWordsLocalized[i]));
+    matched = true;
   }
-  return current;
+  return matched ? current : text;
 }
 
 std::string LocalizationManager::ChangeDynamicTextUnshaped(const std::string& text) const {
   std::string current = text;
+  bool matched = false;
   for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
-    if (EqualsIgnoreCase(current, listOfWords[i])) current = listOfWordsLocalized[i];
-  return current;
+    if (EqualsIgnoreCase(current, listOfWords[i])) {
+      current = listOfWordsLocalized[i];
+      matched = true;
+    }
+  return matched ? SourceDisplayForm(current) : text;
 }
 
 std::string LocalizationManager::ShapeForDisplay(const std::string& text) const { return ForDisplay(text); }
@@ -69,7 +79,7 @@ std::optional<std::string> LocalizationManager::LabelTranslation(const std::stri
   for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
     if (EqualsIgnoreCase(text, listOfWords[i])) match = &listOfWordsLocalized[i];
   if (!match) return std::nullopt;
-  return ForDisplay(*match);
+  return ForDisplay(SourceDisplayForm(*match));
 }
 
 std::string Localize(const std::string& text) {

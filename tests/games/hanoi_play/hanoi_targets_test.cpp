@@ -32,9 +32,9 @@ TEST(HanoiTargets, RequiredMovesAndTimeRoundHalvesToEven) {
 
 TEST(HanoiTargets, InformationTexts) {
   EXPECT_EQ(RequiredMovesInfo(14),
-            "The number of moves required for this level is <b><color=#F2E1A0>14 Move(s)</color></b>");
+            "The number of moves required for this level is <b><color=#F2E1A0>14 moves</color></b>");
   EXPECT_EQ(AverageTimeInfo(FormatNumber(RequiredTime(7))),
-            "Average time for this level is  <b><color=#F2E1A0>24.5 second(s)</color></b>");
+            "Average time for this level is  <b><color=#F2E1A0>24.5 seconds</color></b>");
 }
 
 TEST(HanoiResultTexts, EveryComparisonCase) {
@@ -45,16 +45,16 @@ TEST(HanoiResultTexts, EveryComparisonCase) {
   const Case cases[] = {
       {7, 7, 25, 25, "You made the exact number of moves required. Well done!",
        "You spent exactly the same time as the required time.", "0%", "Nice Try ! Play Again to outperform your target"},
-      {9, 7, 25, 30, "You made <b><color=#F2E1A0>2 move(s)</color></b> more than the minimum number of moves required",
-       "You spent <b><color=#F2E1A0>5 second(s)</color></b> more than the required time.", "0%",
+      {9, 7, 25, 30, "You made <b><color=#F2E1A0>2 moves</color></b> more than the minimum number of moves required",
+       "You spent <b><color=#F2E1A0>5 seconds</color></b> more than the required time.", "0%",
        "Nice Try ! Play Again to outperform your target"},
       // L = (100 - 10/20*100) + (100 - 5/6*100) = 50 + 16.67 → 67.
-      {5, 6, 20, 10, "You made <b><color=#F2E1A0>1 move(s)</color></b> less than the minimum number of moves required.",
-       "You spent <b><color=#F2E1A0>10 second(s)</color></b> less than the required time.", "67%",
+      {5, 6, 20, 10, "You made <b><color=#F2E1A0>1 move</color></b> less than the minimum number of moves required.",
+       "You spent <b><color=#F2E1A0>10 seconds</color></b> less than the required time.", "67%",
        "You outperformed your target by <b><color=#F2E1A0>67%</color></b>"},
       // Far better than both targets: capped at 100.
-      {1, 6, 20, 1, "You made <b><color=#F2E1A0>5 move(s)</color></b> less than the minimum number of moves required.",
-       "You spent <b><color=#F2E1A0>19 second(s)</color></b> less than the required time.", "100%",
+      {1, 6, 20, 1, "You made <b><color=#F2E1A0>5 moves</color></b> less than the minimum number of moves required.",
+       "You spent <b><color=#F2E1A0>19 seconds</color></b> less than the required time.", "100%",
        "You outperformed your target by <b><color=#F2E1A0>100%</color></b>"},
   };
   for (const Case& c : cases) {
