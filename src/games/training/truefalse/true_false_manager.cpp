@@ -1,7 +1,7 @@
 #include "games/training/truefalse/true_false_manager.h"
 
 #include "games/training/truefalse/true_false_descriptor.h"
-#include "games/training/truefalse/true_false_equation.h"
+#include "games/training/truefalse/rules/true_false_equation.h"
 #include "platform/services/services.h"
 
 namespace zv::TrueFalse {
