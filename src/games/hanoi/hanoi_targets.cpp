@@ -21,11 +21,18 @@ constexpr const char* kHighlightClose = "</color></b>";
 std::string Highlighted(const std::string& lead, const std::string& gap, const std::string& value,
                         const std::string& tail) {
   std::string line = LocalizedPiece(lead) + gap + kHighlightOpen + value + kHighlightClose;
-  if (!tail.empty()) line += " " + LocalizedPiece(tail);
+  if (!tail.empty()) {
+    line += ' ';
+    line += LocalizedPiece(tail);
+  }
   return ShapeForDisplay(line);
 }
 
-std::string Unit(const char* word) { return " " + LocalizedPiece(word); }
+std::string Unit(const char* word) {
+  std::string unit = " ";
+  unit += LocalizedPiece(word);
+  return unit;
+}
 std::string Moves(int count) { return CountPhrase(texts::kMovesCount, count); }
 std::string Seconds(const std::string& count) { return CountPhrase(texts::kSecondsCount, count); }
 
