@@ -25,15 +25,8 @@ struct NounTable {
 
 class ComposedTextTest : public LocalizationFixture {
  protected:
-  void Choose(int language) {
-    const std::vector<TextAsset> lists =
-        LoadLanguageTexts(std::filesystem::path(ZORVEX_SOURCE_ASSET_DIR) / "lang");
-    app.Settings().SetInt("cLanguage", language);
-    UseLists(lists[kSourceLanguageIndex].text, lists[static_cast<size_t>(language)].text);
-  }
-
   void ExpectCounts(int language, const std::vector<NounTable>& tables) {
-    Choose(language);
+    UseShippedLanguage(language);
     ASSERT_EQ(tables.size(), texts::kCountNouns.size()) << "every composed count text has a table";
     for (const NounTable& table : tables)
       for (size_t i = 0; i < kCounts.size(); ++i)
@@ -108,13 +101,13 @@ TEST_F(ComposedTextTest, Portuguese) {
 }
 
 TEST_F(ComposedTextTest, DecimalsAndMillionsTakeTheirOwnForms) {
-  Choose(3);
+  UseShippedLanguage(3);
   EXPECT_EQ(CountPhrase(texts::kSecondsCount, "24.5"), "24.5 secondes");
   EXPECT_EQ(CountPhrase(texts::kSecondsCount, "1.5"), "1.5 seconde");
   EXPECT_EQ(CountPhrase(texts::kMovesCount, 1000000), "1000000 de coups");
-  Choose(0);
+  UseShippedLanguage(0);
   EXPECT_EQ(CountPhrase(texts::kSecondsCount, "24.5"), "24.5 ثانية");
-  Choose(1);
+  UseShippedLanguage(1);
   EXPECT_EQ(CountPhrase(texts::kSecondsCount, "24.5"), "24.5 seconds");
 }
 
@@ -130,7 +123,7 @@ TEST_F(ComposedTextTest, PunctuationSpaceAndListSeparatorPerLanguage) {
       {5, "points!", "25%", ", "},       {6, "points!", "25%", ", "},
   };
   for (const Case& c : cases) {
-    Choose(c.language);
+    UseShippedLanguage(c.language);
     const std::string word = c.language == 0 || c.language == 4 ? "نقاط" : "points";
     EXPECT_EQ(Punctuated(word, "!"), c.exclaimed) << c.language;
     EXPECT_EQ(PercentText("25"), c.percent) << c.language;

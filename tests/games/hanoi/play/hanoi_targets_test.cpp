@@ -3,7 +3,6 @@
 
 #include "games/hanoi/hanoi_targets.h"
 
-#include "localization/languages.h"
 #include "localization/manager/localization_fixture.h"
 
 namespace zv::hanoi {
@@ -78,17 +77,10 @@ TEST(HanoiResultTexts, MissingTargetsShowNoScore) {
 
 // The result lines in French and German from the shipped word lists: plural forms inside the
 // highlight, the narrow no-break space before "%", German's reworded lead.
-class HanoiTranslatedTexts : public testing::LocalizationFixture {
- protected:
-  void Choose(int language) {
-    const std::vector<TextAsset> lists = LoadLanguageTexts(std::filesystem::path(ZORVEX_SOURCE_ASSET_DIR) / "lang");
-    app.Settings().SetInt("cLanguage", language);
-    UseLists(lists[kSourceLanguageIndex].text, lists[static_cast<size_t>(language)].text);
-  }
-};
+using HanoiTranslatedTexts = testing::LocalizationFixture;
 
 TEST_F(HanoiTranslatedTexts, FrenchAndGermanLines) {
-  Choose(3);
+  UseShippedLanguage(3);
   const ResultTexts fr = ComputeResultTexts(5, 6, 20, 10);
   EXPECT_EQ(fr.movesInfo,
             "Vous avez fait <b><color=#F2E1A0>1 coup</color></b> de moins que le nombre minimum de coups requis.");
@@ -97,13 +89,13 @@ TEST_F(HanoiTranslatedTexts, FrenchAndGermanLines) {
   EXPECT_EQ(fr.scoreInfo, "Vous avez dépassé votre objectif de <b><color=#F2E1A0>67\u202F%</color></b>");
   EXPECT_EQ(ComputeResultTexts(7, 7, 25, 25).scoreInfo, "Bel essai\u202F! Rejouez pour dépasser votre objectif");
 
-  Choose(5);
+  UseShippedLanguage(5);
   EXPECT_EQ(RequiredMovesInfo(1), "Dieses Level erfordert <b><color=#F2E1A0>1 Zug</color></b>");
   EXPECT_EQ(AverageTimeInfo("24.5"), "Durchschnittszeit für dieses Level:  <b><color=#F2E1A0>24.5 Sekunden</color></b>");
   EXPECT_EQ(ComputeResultTexts(9, 7, 25, 30).movesInfo,
             "Du hast <b><color=#F2E1A0>2 Züge</color></b> mehr gemacht als die minimal nötige Anzahl an Zügen");
 
-  Choose(1);
+  UseShippedLanguage(1);
   EXPECT_EQ(ComputeResultTexts(7, 7, 25, 25).scoreInfo, "Nice try! Play again to outperform your target");
 }
 
