@@ -64,11 +64,16 @@ TEST_F(ComposedTextTest, Spanish) {
 }
 
 TEST_F(ComposedTextTest, French) {
-  ExpectCounts(3, {
-      {texts::kPointsCount, {"0 point", "1 point", "2 points", "3 points", "10 points", "11 points", "100 points"}},
-      {texts::kMovesCount, {"0 coup", "1 coup", "2 coups", "3 coups", "10 coups", "11 coups", "100 coups"}},
+  ExpectCounts(3, {  // a no-break space keeps the number with its noun
+      {texts::kPointsCount,
+       {"0\u00A0point", "1\u00A0point", "2\u00A0points", "3\u00A0points", "10\u00A0points", "11\u00A0points",
+        "100\u00A0points"}},
+      {texts::kMovesCount,
+       {"0\u00A0coup", "1\u00A0coup", "2\u00A0coups", "3\u00A0coups", "10\u00A0coups", "11\u00A0coups",
+        "100\u00A0coups"}},
       {texts::kSecondsCount,
-       {"0 seconde", "1 seconde", "2 secondes", "3 secondes", "10 secondes", "11 secondes", "100 secondes"}},
+       {"0\u00A0seconde", "1\u00A0seconde", "2\u00A0secondes", "3\u00A0secondes", "10\u00A0secondes",
+        "11\u00A0secondes", "100\u00A0secondes"}},
   });
 }
 
@@ -102,9 +107,9 @@ TEST_F(ComposedTextTest, Portuguese) {
 
 TEST_F(ComposedTextTest, DecimalsAndMillionsTakeTheirOwnForms) {
   UseShippedLanguage(3);
-  EXPECT_EQ(CountPhrase(texts::kSecondsCount, "24.5"), "24.5 secondes");
-  EXPECT_EQ(CountPhrase(texts::kSecondsCount, "1.5"), "1.5 seconde");
-  EXPECT_EQ(CountPhrase(texts::kMovesCount, 1000000), "1000000 de coups");
+  EXPECT_EQ(CountPhrase(texts::kSecondsCount, "24.5"), "24.5\u00A0secondes");
+  EXPECT_EQ(CountPhrase(texts::kSecondsCount, "1.5"), "1.5\u00A0seconde");
+  EXPECT_EQ(CountPhrase(texts::kMovesCount, 1000000), "1000000\u00A0de coups");
   UseShippedLanguage(0);
   EXPECT_EQ(CountPhrase(texts::kSecondsCount, "24.5"), "24.5 ثانية");
   UseShippedLanguage(1);

@@ -83,8 +83,8 @@ TEST_F(HanoiTranslatedTexts, FrenchAndGermanLines) {
   UseShippedLanguage(3);
   const ResultTexts fr = ComputeResultTexts(5, 6, 20, 10);
   EXPECT_EQ(fr.movesInfo,
-            "Vous avez fait <b><color=#F2E1A0>1 coup</color></b> de moins que le nombre minimum de coups requis.");
-  EXPECT_EQ(fr.timeInfo, "Vous avez mis <b><color=#F2E1A0>10 secondes</color></b> de moins que le temps requis.");
+            "Vous avez fait <b><color=#F2E1A0>1\u00A0coup</color></b> de moins que le nombre minimum de coups requis.");
+  EXPECT_EQ(fr.timeInfo, "Vous avez mis <b><color=#F2E1A0>10\u00A0secondes</color></b> de moins que le temps requis.");
   EXPECT_EQ(fr.scoreValue, "67\u202F%");
   EXPECT_EQ(fr.scoreInfo, "Vous avez dépassé votre objectif de <b><color=#F2E1A0>67\u202F%</color></b>");
   EXPECT_EQ(ComputeResultTexts(7, 7, 25, 25).scoreInfo, "Bel essai\u202F! Rejouez pour dépasser votre objectif");
