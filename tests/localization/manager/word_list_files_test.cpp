@@ -87,6 +87,13 @@ TEST_F(WordListFiles, SourceEntriesAreUniqueAndCoverTheTextsTheCodeLooksUp) {
     EXPECT_TRUE(std::find(source.begin(), source.end(), text) != source.end()) << "not a source entry: " << text;
 }
 
+TEST_F(WordListFiles, FrenchPutsANarrowNoBreakSpaceBeforeHighPunctuation) {
+  const std::vector<std::string> french = SplitWordList(Texts()[3].text);
+  for (const std::string& entry : french)
+    for (const char* spaced : {" !", " ?", " :", " ;", " %", "\u00A0!", "\u00A0?", "\u00A0:", "\u00A0;", "\u00A0%"})
+      EXPECT_EQ(entry.find(spaced), std::string::npos) << entry;
+}
+
 // A counted noun's entry holds the language's plural forms (categories its rule has, '#' for the
 // number in all but Arabic's one and two); the source list keeps the key.
 TEST_F(WordListFiles, CountedNounsHaveTheFormsOfTheirLanguage) {
