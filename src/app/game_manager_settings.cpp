@@ -10,7 +10,7 @@
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "localization/change_text.h"
-#include "localization/composed_text.h"
+#include "localization/languages.h"
 #include "localization/localization_manager.h"
 #include "platform/services/services.h"
 
@@ -165,7 +165,7 @@ void GameManager::AgeGenderSetting() {
   const bool female = store.GetInt(keys::kGender) != 0;
   SetShown(MaleActive, !female);
   SetShown(FemaleActive, female);
-  std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ListSeparator();
+  std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ListSeparator(LanguageIndex());
   if (const std::string range = AgeRangeText(store.GetInt(keys::kSelectedAgePage)); !range.empty())
     summary += LocalizeUnshaped(range);  // "> 10" is shown as "< 10"
   if (text) text->SetText(ShapeForDisplay(summary));

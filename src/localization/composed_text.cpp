@@ -71,6 +71,4 @@ std::string Punctuated(std::string_view text, std::string_view mark) {
 
 std::string PercentText(std::string_view number) { return Punctuated(number, "%"); }
 
-std::string ListSeparator() { return ChosenLanguage().listSeparator; }
-
 }  // namespace zv

@@ -1,7 +1,7 @@
 // Pieces of run-time texts composed in the chosen language (LocalizationManager::Instance's
-// "cLanguage"; the source language without a manager): counts with their plural forms, spacing
-// before punctuation and the list separator. Results are unshaped: compose the whole line, then
-// pass it through ShapeForDisplay. Main thread only.
+// "cLanguage"; the source language without a manager): counts with their plural forms and the
+// space before punctuation (list separators: ListSeparator in languages.h). Results are unshaped:
+// compose the whole line, then pass it through ShapeForDisplay. Main thread only.
 //
 // Plural forms: a counted noun is looked up by its source entry (the Part's text, e.g.
 // "move(s)"). The translation holds the language's forms by CLDR category, for example
@@ -41,7 +41,5 @@ std::string CountPhrase(const CountNoun& noun, int number);
 std::string Punctuated(std::string_view text, std::string_view mark);
 // `number` followed by "%" ("25 %" in French).
 std::string PercentText(std::string_view number);
-// Between the items of a composed list: "، " in Arabic and Persian, ", " elsewhere.
-std::string ListSeparator();
 
 }  // namespace zv

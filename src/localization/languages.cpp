@@ -7,17 +7,15 @@ namespace zv {
 namespace {
 
 constexpr const char* kNarrowNoBreakSpace = "\u202F";
-constexpr const char* kLatinComma = ", ";
-constexpr const char* kArabicComma = "\u060C ";  // "، "
 
 constexpr std::array<LanguageInfo, 7> kLanguages = {{
-    {"Arabic.txt", "العربية", PluralRule::Arabic, "", kArabicComma},
-    {"English.txt", "English", PluralRule::English, "", kLatinComma},
-    {"Spanish.txt", "Español", PluralRule::Spanish, "", kLatinComma},
-    {"French.txt", "Français", PluralRule::French, kNarrowNoBreakSpace, kLatinComma},
-    {"Persian.txt", "فارسی", PluralRule::Persian, "", kArabicComma},
-    {"German.txt", "Deutsch", PluralRule::English, "", kLatinComma},
-    {"Portuguese.txt", "Português", PluralRule::Portuguese, "", kLatinComma},
+    {"Arabic.txt", "العربية", PluralRule::Arabic, ""},
+    {"English.txt", "English", PluralRule::English, ""},
+    {"Spanish.txt", "Español", PluralRule::Spanish, ""},
+    {"French.txt", "Français", PluralRule::French, kNarrowNoBreakSpace},
+    {"Persian.txt", "فارسی", PluralRule::Persian, ""},
+    {"German.txt", "Deutsch", PluralRule::English, ""},
+    {"Portuguese.txt", "Português", PluralRule::Portuguese, ""},
 }};
 
 }  // namespace
@@ -25,6 +23,8 @@ constexpr std::array<LanguageInfo, 7> kLanguages = {{
 std::span<const LanguageInfo> Languages() { return kLanguages; }
 
 bool IsRightToLeftLanguage(int index) { return index == 0 || index == 4; }
+
+const char* ListSeparator(int index) { return IsRightToLeftLanguage(index) ? "\u060C " : ", "; }
 
 const LanguageInfo& LanguageAt(int index) {
   const bool inTable = index >= 0 && static_cast<size_t>(index) < kLanguages.size();

@@ -18,12 +18,14 @@ struct LanguageInfo {
   const char* ownName;           // the language's name in itself, e.g. "Español"
   PluralRule plural;             // cardinal plural rule of composed counts
   const char* punctuationSpace;  // put before "!", "?", ":", ";" and "%" in composed texts
-  const char* listSeparator;     // between the items of a composed list
 };
 
 std::span<const LanguageInfo> Languages();
 inline constexpr int kSourceLanguageIndex = 1;  // English: the source list and the default
 bool IsRightToLeftLanguage(int index);           // 0 and 4
+// What separates the items of a composed list in the language: "، " (the Arabic comma) for the
+// right-to-left languages, ", " for the others.
+const char* ListSeparator(int index);
 // The language of `index`; the source language for an index outside the table.
 const LanguageInfo& LanguageAt(int index);
 

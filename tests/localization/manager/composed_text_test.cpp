@@ -132,7 +132,7 @@ TEST_F(ComposedTextTest, PunctuationSpaceAndListSeparatorPerLanguage) {
     const std::string word = c.language == 0 || c.language == 4 ? "نقاط" : "points";
     EXPECT_EQ(Punctuated(word, "!"), c.exclaimed) << c.language;
     EXPECT_EQ(PercentText("25"), c.percent) << c.language;
-    EXPECT_EQ(ListSeparator(), c.separator) << c.language;
+    EXPECT_EQ(ListSeparator(c.language), c.separator) << c.language;
   }
 }
 
