@@ -51,25 +51,18 @@ std::string LocalizationManager::ForDisplay(const std::string& entry) const {
 
 std::string LocalizationManager::ChangeDynamicText(const std::string& text) const {
   std::string current = text;
-  bool matched = false;
-  for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i) {
-    if (!EqualsIgnoreCase(current, listOfWords[i])) continue;
-    // Later entries are compared with the shown (shaped) text, as the scan has always done.
-    current = ForDisplay(SourceDisplayForm(listOfWordsLocalized[i]));
-    matched = true;
+  for (size_t i = 0; i < listOfWords.size(); ++i) {
+    if (i < listOfWordsLocalized.size() && EqualsIgnoreCase(current, listOfWords[i]))
+      current = ForDisplay(SourceDisplayForm(listOfWordsLocalized[i]));
   }
-  return matched ? current : text;
+  return current;
 }
 
 std::string LocalizationManager::ChangeDynamicTextUnshaped(const std::string& text) const {
   std::string current = text;
-  bool matched = false;
   for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
-    if (EqualsIgnoreCase(current, listOfWords[i])) {
-      current = listOfWordsLocalized[i];
-      matched = true;
-    }
-  return matched ? SourceDisplayForm(current) : text;
+    if (EqualsIgnoreCase(current, listOfWords[i])) current = SourceDisplayForm(listOfWordsLocalized[i]);
+  return current;
 }
 
 std::string LocalizationManager::ShapeForDisplay(const std::string& text) const { return ForDisplay(text); }
