@@ -18,9 +18,11 @@ void DiskManager_TowerOfHanoi::Update() {
     StepShake(dt);
     return;
   }
+  raised_ = false;
   if (selected) {
     Vec3 p = Object().Position();
     p.y = MoveTowards(p.y, kTravelHeight, moveSpeed * dt);
+    raised_ = p.y == kTravelHeight;  // MoveTowards lands exactly on its goal
     Object().SetPosition(p);
   }
   if (target) StepTravel(dt);
