@@ -1,5 +1,7 @@
 #include "games/hanoi/disk_manager_tower_of_hanoi.h"
 
+#include <cmath>
+
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "platform/core/scene.h"
 #include "platform/services/services.h"
@@ -21,8 +23,9 @@ void DiskManager_TowerOfHanoi::Update() {
   raised_ = false;
   if (selected) {
     Vec3 p = Object().Position();
-    p.y = MoveTowards(p.y, kTravelHeight, moveSpeed * dt);
-    raised_ = p.y == kTravelHeight;  // MoveTowards lands exactly on its goal
+    const float step = moveSpeed * dt;
+    raised_ = std::fabs(kTravelHeight - p.y) <= step;  // this step lands on the travel height
+    p.y = MoveTowards(p.y, kTravelHeight, step);
     Object().SetPosition(p);
   }
   if (target) StepTravel(dt);
