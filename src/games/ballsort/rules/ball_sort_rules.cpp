@@ -29,15 +29,19 @@ bool MoveTopBall(HolderBalls& from, HolderBalls& to) {
   return true;
 }
 
-int BallsMovedByTap(const HolderBalls& from, const HolderBalls& to, int capacity) {
+int ApplyTap(HolderBalls& from, HolderBalls& to, int capacity) {
   if (!CanMoveOnto(from, to, capacity)) return 0;
-  HolderBalls source = from, target = to;
   int moved = 0;
   do {
-    MoveTopBall(source, target);
+    MoveTopBall(from, to);
     ++moved;
-  } while (FollowUpContinues(source, target, capacity));
+  } while (FollowUpContinues(from, to, capacity));
   return moved;
+}
+
+int BallsMovedByTap(const HolderBalls& from, const HolderBalls& to, int capacity) {
+  HolderBalls source = from, target = to;
+  return ApplyTap(source, target, capacity);
 }
 
 bool IsHolderComplete(const HolderBalls& holder) {

@@ -32,8 +32,11 @@ bool FollowUpContinues(const HolderBalls& from, const HolderBalls& to, int capac
 // undo); false when `from` is empty.
 bool MoveTopBall(HolderBalls& from, HolderBalls& to);
 
-// How many balls one tap moves from `from` to `to`: the first ball when CanMoveOnto allows it,
-// then one more for each follow-up move (FollowUpContinues). 0 when the move is not allowed.
+// Applies one tap from `from` to `to` at once: the first ball when CanMoveOnto allows it, then
+// one more for each follow-up move (FollowUpContinues). Returns the balls moved; 0 (and no
+// change) when the move is not allowed.
+int ApplyTap(HolderBalls& from, HolderBalls& to, int capacity = kHolderCapacity);
+// How many balls ApplyTap would move.
 int BallsMovedByTap(const HolderBalls& from, const HolderBalls& to, int capacity = kHolderCapacity);
 
 // At least kCompleteBallCount balls, all of the group of the first.

@@ -31,6 +31,13 @@ TEST(BallSortRules, TapMovesTheRunThatFits) {
     EXPECT_EQ(BallsMovedByTap(c.from, c.to), c.moved) << ::testing::PrintToString(c.from) << " -> "
                                                       << ::testing::PrintToString(c.to);
     EXPECT_EQ(CanMoveOnto(c.from, c.to), c.moved > 0);
+    HolderBalls from = c.from, to = c.to;
+    EXPECT_EQ(ApplyTap(from, to), c.moved);
+    EXPECT_EQ(from.size() + static_cast<size_t>(c.moved), c.from.size());
+    EXPECT_EQ(to.size(), c.to.size() + static_cast<size_t>(c.moved));
+    if (c.moved > 0) {
+      EXPECT_EQ(to.back(), c.from.back());
+    }
   }
   EXPECT_FALSE(CanMoveOnto({1}, {1, 1}, 2));  // capacity is a parameter
   EXPECT_EQ(BallsMovedByTap({1, 1, 1}, {1}, 3), 2);
