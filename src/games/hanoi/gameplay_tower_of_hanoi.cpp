@@ -291,8 +291,11 @@ void Gameplay_TowerOfHanoi::Undo() {
   if (!Tower1) {
     TowerManager_TowerOfHanoi* from = TowerAt(last.Tower2);
     GameObject* disk = from ? from->TopDisk() : nullptr;
-    if (!disk || !DiskOf(disk) || DiskOf(disk)->ID != last.Disk) {  // the record no longer matches the board
+    // The record's disk is no longer on top (the space key moved one onto it): drop the record
+    // rather than pull a disk from under another.
+    if (!disk || !DiskOf(disk) || DiskOf(disk)->ID != last.Disk) {
       undo->moves.TakeLast();
+      SetMovesCount(undo->moves.Size());
       isUndoing = false;
       return;
     }

@@ -188,6 +188,35 @@ TEST_F(HanoiBoardTest, AutoSolveMoveOffTheOptimalPathNeverStacksALargerDisk) {
   }
 }
 
+TEST_F(HanoiBoardTest, UndoNeverPullsADiskFromUnderAnAutoSolvedOne) {
+  // A position where the player can put a disk X on the next record's destination and the record
+  // then still stacks its (smaller) disk on top of X.
+  int from = -1;
+  hanoi::Move next;
+  for (uint32_t seed = 1; seed < 200 && from < 0; ++seed) {
+    Generate(10, seed);
+    next = TodoMoves().back();
+    const Pegs p = Position();
+    for (int a = 0; a < 3; ++a) {
+      if (a == next.Tower1 || !hanoi::IsLegal(p, a, next.Tower2)) continue;
+      if (p.towers[a].back() < next.Disk) { from = a; break; }  // X is larger than the record's disk
+    }
+  }
+  ASSERT_GE(from, 0);
+  Move(from, next.Tower2);
+  ASSERT_EQ(MoveCount(), 1);
+  board->AutoSolveMove();
+  const Pegs stacked = Position();
+  ASSERT_EQ(stacked.towers[next.Tower2].back(), next.Disk);  // on top of the player's disk
+  Undo();
+  app.Seconds(kMoveSeconds);
+  EXPECT_EQ(Position(), stacked);  // the player's disk stays under the other one
+  EXPECT_EQ(MoveCount(), 0);  // the stale record is gone and the counter says so
+  EXPECT_EQ(Str(board->MovesCountText), "0");
+  EXPECT_FALSE(board->isUndoing);
+  EXPECT_FALSE(board->CurrentDisk);
+}
+
 TEST_F(HanoiBoardTest, SolvingByTapsCompletesAndStoresTheResults) {
   Generate(9);
   const int k = static_cast<int>(TodoMoves().size());
