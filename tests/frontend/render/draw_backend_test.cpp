@@ -339,17 +339,41 @@ TEST_F(SoftwarePathsTest, DirectPathPaintsThePixelsOfTheLayerPath) {
 }
 
 TEST_F(SoftwarePathsTest, OtherTargetsAreRefusedAndTheLayerPathKeepsDrawing) {
-  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_BGRA8888);
   AddShape(ShapeKind::Rect, {-10, -10, 20, 20}, Color::Red());
   backend_ = std::make_unique<DrawBackend>(renderer_, dir_, nullptr);
-  backend_->SetSoftwareTarget(argb);  // wrong format: ignored, nothing written there
+  backend_->SetSoftwareTarget(other);  // unsupported format: ignored, nothing written there
   Draw();
   EXPECT_EQ(Pixel(50, 50).r, 255);
-  EXPECT_EQ(static_cast<const Uint32*>(argb->pixels)[50 * 100 + 50], 0u);
+  EXPECT_EQ(static_cast<const Uint32*>(other->pixels)[50 * 100 + 50], 0u);
   backend_->SetSoftwareTarget(nullptr);
   Draw();
   EXPECT_EQ(Pixel(50, 50).r, 255);
-  SDL_FreeSurface(argb);
+  SDL_FreeSurface(other);
+}
+
+// Window surfaces are ARGB8888 (or RGB888): the direct path writes them in their byte order.
+TEST_F(SoftwarePathsTest, WindowSurfaceFormatsGetTheirChannelOrder) {
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, format);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
+    list_.items.clear();
+    AddShape(ShapeKind::Rect, {-10, -10, 20, 20}, Color{1, 0.5f, 0, 1});
+    AddShape(ShapeKind::Rect, {-10, -10, 20, 20}, Color{0, 0, 1, 0.5f});  // blended half over it
+    {
+      DrawBackend backend(renderer, dir_, nullptr);
+      backend.SetSoftwareTarget(window);
+      backend.Draw(list_);
+    }
+    SDL_RenderFlush(renderer);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(window->pixels)[50 * 100 + 50], window->format, &r, &g, &b);
+    EXPECT_NEAR(r, 127, 1) << SDL_GetPixelFormatName(format);
+    EXPECT_NEAR(g, 64, 1) << SDL_GetPixelFormatName(format);
+    EXPECT_NEAR(b, 128, 1) << SDL_GetPixelFormatName(format);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(window);
+  }
 }
 
 }  // namespace
