@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 
+#include "frontend/audio/lazy_audio.h"
 #include "frontend/audio/sdl_haptics.h"
 #include "frontend/audio/sdl_mixer_audio.h"
 #include "frontend/event_input.h"
@@ -90,8 +91,13 @@ class FrontEnd final : public IScriptHost {
 
   // Runs until the window closes (or `frames` frames when given).
   void RunLoop(std::optional<long> frames) {
-    for (long frame = 0; !quit_ && (!frames || frame < *frames); ++frame) Step();
+    long frame = 0;
+    if (target_.Window() && !options_.FixedFrames()) frame = SettleBeforeShowing();
+    for (; !quit_ && (!frames || frame < *frames); ++frame) Step();
   }
+
+  // The output opens once the first frame is on screen (or at the first sound).
+  void SetLazyAudio(LazyAudio* audio) { lazyAudio_ = audio; }
 
   void DumpTreeIfAsked() {
     if (options_.dumpTree) DumpTree(*scene_, nullptr, std::cout);
@@ -196,6 +202,30 @@ class FrontEnd final : public IScriptHost {
     pacer_.Restart();
   }
 
+  // Runs the start-up frames while the window is still hidden, in fixed 1/60 s steps as fast as
+  // they compute and without drawing, until the screen stops changing (two equal frames in a row),
+  // then shows the window: the first frame a player sees is the settled first screen. Returns the
+  // frames run.
+  long SettleBeforeShowing() {
+    constexpr long kMaxFrames = 90;
+    long frames = 0;
+    int unchanged = 0;
+    while (!quit_ && frames < kMaxFrames && unchanged < 2) {
+      PumpEvents();
+      UpdateViewport();
+      scene_->Tick(kFixedFrame);
+      ++frames;
+      BuildDrawList(*scene_, next_);
+      const bool same = next_.SameFrame(shown_) && next_.items == shown_.items;
+      unchanged = same ? unchanged + 1 : 0;
+      std::swap(shown_, next_);
+    }
+    damage_.Invalidate();  // nothing of it was drawn yet
+    target_.Show();
+    pacer_.Restart();
+    return frames;
+  }
+
   // One frame. Headless frames are only drawn when a screenshot asks for one. A window's frame
   // shows only what changed; when nothing did and the scene needs no frame soon, the loop sleeps
   // until an event (or the scene's next timed wait).
@@ -206,6 +236,10 @@ class FrontEnd final : public IScriptHost {
     scene_->Tick(options_.FixedFrames() ? kFixedFrame : dt);
     if (!target_.Window()) return;
     const bool drawn = DrawChanges();
+    if (lazyAudio_ && shownFrames_++ > 0) {  // the frame after the first one on screen
+      lazyAudio_->Open();
+      lazyAudio_ = nullptr;
+    }
     if (options_.FixedFrames()) return;
     double idle = drawn || input || services_.Queue().Pending() > 0 ? 0 : scene_->SecondsUntilNextFrame();
     const double frame = 1.0 / std::max(1, scene_->Time().targetFrameRate);
@@ -229,6 +263,8 @@ class FrontEnd final : public IScriptHost {
   FrameDamage damage_;
   SDL_Surface* lastSurface_ = nullptr;
   bool exposed_ = false;  // the window asked to be shown again
+  LazyAudio* lazyAudio_ = nullptr;  // owned by the services; null once opened
+  long shownFrames_ = 0;
   EventInput events_;
   FramePacer pacer_;
   bool quit_ = false;
@@ -275,19 +311,26 @@ int RunFrontEnd(const Options& options, const SceneBuilder& build) {
   Paths paths(PathInputs::FromEnvironment(options.dataDir));
   std::unique_ptr<ServiceBundle> services = MakeRealServices(paths.DataDir(), options.seed.value_or(ClockSeed()));
   SdlHaptics* haptics = nullptr;
+  LazyAudio* lazyAudio = nullptr;
   if (!options.headless) {
-    if (std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open()) services->ReplaceAudio(std::move(audio));
+    auto audio = std::make_unique<LazyAudio>([]() -> std::unique_ptr<IAudio> { return SdlMixerAudio::Open(); });
+    for (const char* name : kSharedSoundNames) audio->RegisterClipMaker(name, [name] { return MakeSharedSound(name); });
+    lazyAudio = audio.get();
+    services->ReplaceAudio(std::move(audio));
     auto rumble = std::make_unique<SdlHaptics>();
     haptics = rumble.get();
     services->ReplaceHaptics(std::move(rumble));
+  } else {
+    RegisterSharedSounds(*services->Get().audio);
   }
-  RegisterSharedSounds(*services->Get().audio);
 
   int status = 0;
   {
     FrontEnd frontEnd(options, *target, *services, paths, haptics);
+    frontEnd.SetLazyAudio(lazyAudio);
     frontEnd.Build(build);
     if (!options.script.empty()) {
+      target->Show();
       status = RunScriptFile(frontEnd, options.script);
     } else {
       frontEnd.RunLoop(options.frames);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 
 namespace zv {
 
@@ -46,6 +47,7 @@ class WindowTarget final : public RenderTarget {
   }
   SDL_Surface* SoftwareSurface() const override { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
   SDL_Window* Window() const override { return window_; }
+  void Show() override { SDL_ShowWindow(window_); }
   void ToggleFullscreen() override {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -71,6 +73,19 @@ bool RendersOnCpu(SDL_Renderer* renderer) {
   return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos;
 }
 
+// Without a GPU render node (Linux: /dev/dri/renderD*) a GL renderer could only be a CPU one, and
+// creating it to find out costs more than the whole rest of start-up.
+bool MayHaveGpu() {
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
 class HeadlessTarget final : public RenderTarget {
  public:
   HeadlessTarget(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface) { renderer_ = renderer; }
@@ -89,13 +104,14 @@ class HeadlessTarget final : public RenderTarget {
 std::unique_ptr<RenderTarget> MakeWindowTarget(const std::string& title, int width, int height,
                                                std::string& error) {
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      MayHaveGpu() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (renderer && RendersOnCpu(renderer)) {
     SDL_DestroyRenderer(renderer);
     renderer = nullptr;

@@ -30,12 +30,14 @@ class RenderTarget {
   // may change with the window's size, else); null for GPU windows.
   virtual SDL_Surface* SoftwareSurface() const { return nullptr; }
   virtual void ToggleFullscreen() {}
+  // Shows a window created hidden (nothing for headless targets).
+  virtual void Show() {}
 
  protected:
   SDL_Renderer* renderer_ = nullptr;
 };
 
-// Each returns null and sets `error` when it cannot be made.
+// Each returns null and sets `error` when it cannot be made. A window starts hidden (Show).
 std::unique_ptr<RenderTarget> MakeWindowTarget(const std::string& title, int width, int height,
                                                std::string& error);
 std::unique_ptr<RenderTarget> MakeHeadlessTarget(int width, int height, std::string& error);
