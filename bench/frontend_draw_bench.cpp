@@ -9,40 +9,15 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_builder.h"
 #include "app/game_manager.h"
-#include "games/register_games.h"
-#include "headless_frame.h"
+#include "support/app_frame.h"
 #include "platform/core/resources.h"
-#include "platform/input/script_pointer.h"
-#include "platform/services/shared_sounds.h"
 #include "platform/ui/image.h"
 
 extern char** environ;
 
 namespace zv {
 namespace {
-
-struct AppFrame : HeadlessFrame {
-  AppFrame() {
-    RegisterSharedSounds(*services->Get().audio);
-    RegisterGames();
-    AppConfig config;
-    config.assetDir = ZORVEX_SOURCE_ASSET_DIR;
-    BuildApp(*scene, config);
-  }
-
-  void Tick() { scene->Tick(kFrame); }
-  void Draw() {
-    BuildDrawList(*scene, list);
-    backend->Draw(list);
-  }
-  void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
-  void Tap(const char* path) {
-    if (GameObject* o = scene->Find(path)) TapObject(*scene, o);
-    Tick();
-  }
-};
 
 // Building the app, running frames until the hub is shown and drawing that frame (fonts loaded,
 // nothing cached).

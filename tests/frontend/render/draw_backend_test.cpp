@@ -360,6 +360,7 @@ TEST_F(SoftwarePathsTest, OtherTargetsAreRefusedAndTheLayerPathKeepsDrawing) {
 // frame drawn whole, whatever changed; and a local change redraws only a small part.
 TEST_F(SoftwarePathsTest, PartialRedrawPaintsWhatAFullRedrawPaints) {
   AddSampleFrame();
+  list_.screenSize = {100, 100};
   const DrawList before = list_;
   using Edit = std::function<void(DrawList&)>;
   auto nudge = [](size_t i, Vec2 by) {
@@ -406,7 +407,9 @@ TEST_F(SoftwarePathsTest, PartialRedrawPaintsWhatAFullRedrawPaints) {
     ASSERT_FALSE(changed.empty());
     int area = 0;
     for (const PixelBox& box : changed) area += box.Width() * box.Height();
-    if (c.local) EXPECT_LT(area, 100 * 100 / 2);
+    if (c.local) {
+      EXPECT_LT(area, 100 * 100 / 2);
+    }
     backend_->DrawRegions(after, damage.ItemBoxes(), changed);
     SDL_RenderFlush(renderer_);
     wholeBackend.Draw(after);
