@@ -1,6 +1,8 @@
 // Frame cost of the app at 1080 x 1920 on the software renderer, with the real fonts: start-up to
-// the first hub frame, a hub frame (tick + draw list + draw), a frame of a True or False round,
-// and the process start-up of the headless binary to its first hub frame.
+// the first hub frame; a hub frame as a window draws it (tick + draw list + redraw of what
+// changed: nothing, at idle), the same drawn whole, a frame of a scrolling hub; a frame of a True
+// or False round (its clock runs) redrawn where it changed and whole; and the process start-up of
+// the headless binary to its first hub frame.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include "app/game_manager.h"
 #include "support/app_frame.h"
 #include "platform/core/resources.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
 
 extern char** environ;
@@ -32,6 +35,13 @@ void BM_StartupToFirstHubFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToFirstHubFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Share of the screen the last frame redrew.
+double RedrawnShare(const AppFrame& app) {
+  double area = 0;
+  for (const PixelBox& box : app.changed) area += static_cast<double>(box.Width()) * box.Height();
+  return area / (1080.0 * 1920.0);
+}
+
 void BM_HubFrame(benchmark::State& state) {
   AppFrame app;
   app.Frames(90);  // start-up done, caches warm
@@ -40,17 +50,66 @@ void BM_HubFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
 
-void BM_TrueFalseRoundFrame(benchmark::State& state) {
+void BM_HubFrameWhole(benchmark::State& state) {
   AppFrame app;
+  app.Frames(90);
+  for (auto _ : state) app.FullFrame();
+}
+BENCHMARK(BM_HubFrameWhole)->Unit(benchmark::kMillisecond);
+
+// The hub list dragged up and down by 12 px a frame.
+void BM_HubScrollFrame(benchmark::State& state) {
+  AppFrame app;
+  app.Frames(90);
+  Input& input = Input::Of(*app.scene);
+  float y = 1400;
+  float step = -12;
+  input.PointerDown(0, {540, y});
+  double share = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    y += step;
+    if (y < 600 || y > 1400) step = -step;
+    input.PointerMove(0, {540, y});
+    app.Frame();
+    share += RedrawnShare(app);
+    ++frames;
+  }
+  input.PointerUp(0, {540, y});
+  state.counters["redrawn"] = frames ? share / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_HubScrollFrame)->Unit(benchmark::kMillisecond);
+
+AppFrame* StartTrueFalseRound(AppFrame& app) {
   app.Frames(90);
   GameManager::Instance->SelectGame(*Resources::Load("TrueFalse"));
   app.Frames(2);
   app.Tap("//btnStartGameWithoutLevel");
   app.Frames(150);  // countdown over, first equation shown
-  for (auto _ : state) app.Frame();
+  return &app;
+}
+
+void BM_TrueFalseRoundFrame(benchmark::State& state) {
+  AppFrame app;
+  StartTrueFalseRound(app);
+  double share = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    app.Frame();
+    share += RedrawnShare(app);
+    ++frames;
+  }
   state.counters["items"] = static_cast<double>(app.list.items.size());
+  state.counters["redrawn"] = frames ? share / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_TrueFalseRoundFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TrueFalseRoundFrameWhole(benchmark::State& state) {
+  AppFrame app;
+  StartTrueFalseRound(app);
+  for (auto _ : state) app.FullFrame();
+}
+BENCHMARK(BM_TrueFalseRoundFrameWhole)->Unit(benchmark::kMillisecond);
 
 // The headless binary from exec to exit after its first hub frame and a screenshot.
 void BM_ProcessStartupToHubShot(benchmark::State& state) {
