@@ -39,7 +39,8 @@ BENCHMARK(BM_StartupToFirstHubFrame)->Unit(benchmark::kMillisecond)->Iterations(
 double RedrawnShare(const AppFrame& app) {
   double area = 0;
   for (const PixelBox& box : app.changed) area += static_cast<double>(box.Width()) * box.Height();
-  return area / (1080.0 * 1920.0);
+  const Viewport& v = app.scene->GetViewport();
+  return area / (static_cast<double>(v.screenWidth) * v.screenHeight);
 }
 
 void BM_HubFrame(benchmark::State& state) {
@@ -57,28 +58,30 @@ void BM_HubFrameWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_HubFrameWhole)->Unit(benchmark::kMillisecond);
 
-// The hub list dragged up and down by 12 px a frame.
+// The hub list dragged up and down by 12 design pixels a frame, at 1080 x 1920 and at the
+// window's default 540 x 960.
 void BM_HubScrollFrame(benchmark::State& state) {
-  AppFrame app;
+  AppFrame app(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   app.Frames(90);
   Input& input = Input::Of(*app.scene);
+  const float scale = static_cast<float>(state.range(0)) / 1080;
   float y = 1400;
   float step = -12;
-  input.PointerDown(0, {540, y});
+  input.PointerDown(0, Vec2{540, y} * scale);
   double share = 0;
   long frames = 0;
   for (auto _ : state) {
     y += step;
     if (y < 600 || y > 1400) step = -step;
-    input.PointerMove(0, {540, y});
+    input.PointerMove(0, Vec2{540, y} * scale);
     app.Frame();
     share += RedrawnShare(app);
     ++frames;
   }
-  input.PointerUp(0, {540, y});
+  input.PointerUp(0, Vec2{540, y} * scale);
   state.counters["redrawn"] = frames ? share / static_cast<double>(frames) : 0;
 }
-BENCHMARK(BM_HubScrollFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HubScrollFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 AppFrame* StartTrueFalseRound(AppFrame& app) {
   app.Frames(90);

@@ -62,7 +62,7 @@ void DrawBackend::Draw(const DrawList& list) {
   region_ = {0, 0, w, h};
   partial_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const int cover = LastCover(list);
+  const int cover = LastCover(list, region_);
   if (cover < 0) {
     const SDL_Color clear = ToSdlColor(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -85,7 +85,7 @@ void DrawBackend::DrawRegions(const DrawList& list, const std::vector<PixelBox>&
     partial_ = true;
     const SDL_Rect rect{region_.x0, region_.y0, region_.Width(), region_.Height()};
     SDL_RenderSetClipRect(renderer_, &rect);
-    const int cover = LastCover(list);
+    const int cover = LastCover(list, region_);
     if (cover < 0) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -97,41 +97,6 @@ void DrawBackend::DrawRegions(const DrawList& list, const std::vector<PixelBox>&
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (glyphs_) glyphs_->EndFrame();
   sprites_.EndFrame();
-}
-
-namespace {
-
-// An opaque axis-aligned rectangle that paints every pixel centre of `box` fully (its anti-aliased
-// fringe straddles its edges, so pixels inside the edges get full coverage) within `clip`.
-bool Covers(const DrawItem& item, const PixelBox& box, const PixelBox& clip) {
-  if (item.kind != DrawKind::Shape || item.shape != ShapeKind::Rect || item.color.a < 1 || item.softness != 0 ||
-      (item.fillMethod != FillMethod::None && item.fillAmount < 1) || item.transform.b != 0 ||
-      item.transform.c != 0)
-    return false;
-  if (clip.Intersect(box).Width() != box.Width() || clip.Intersect(box).Height() != box.Height()) return false;
-  const Vec2 p = item.transform.Apply({item.rect.x, item.rect.y});
-  const Vec2 q = item.transform.Apply({item.rect.x + item.rect.w, item.rect.y + item.rect.h});
-  return std::min(p.x, q.x) <= box.x0 && std::max(p.x, q.x) >= box.x1 && std::min(p.y, q.y) <= box.y0 &&
-         std::max(p.y, q.y) >= box.y1;
-}
-
-}  // namespace
-
-int DrawBackend::LastCover(const DrawList& list) const {
-  int cover = -1;
-  std::vector<PixelBox>& stack = coverClips_;
-  stack.clear();
-  const PixelBox everywhere{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
-  for (size_t i = 0; i < list.items.size(); ++i) {
-    const DrawItem& item = list.items[i];
-    if (item.kind == DrawKind::PushClip) stack.push_back(ClipBox(item.clip));
-    else if (item.kind == DrawKind::PopClip) {
-      if (!stack.empty()) stack.pop_back();
-    } else if (Covers(item, region_, stack.empty() ? everywhere : stack.back())) {
-      cover = static_cast<int>(i);
-    }
-  }
-  return cover;
 }
 
 void DrawBackend::DrawItems(const DrawList& list, const std::vector<PixelBox>* itemBoxes, int cover) {

@@ -52,8 +52,6 @@ class DrawBackend {
   // Paints the items into region_ (the whole target for Draw), skipping those before `cover`;
   // `itemBoxes` may be null.
   void DrawItems(const DrawList& list, const std::vector<PixelBox>* itemBoxes, int cover);
-  // The last item that paints all of region_ opaquely (what lies below it cannot show), or -1.
-  int LastCover(const DrawList& list) const;
   void SetRendererClip(const SDL_Rect* clip);
   void DrawShape(const DrawItem& item);
   void DrawLine(const DrawItem& item);
@@ -89,7 +87,6 @@ class DrawBackend {
   PixelBox region_;     // what this pass may paint
   bool partial_ = false;  // region_ is less than the whole target
   bool hidden_ = false;   // the current clip leaves nothing of region_
-  mutable std::vector<PixelBox> coverClips_;  // LastCover's clip stack, kept to reuse its buffer
 };
 
 }  // namespace zv

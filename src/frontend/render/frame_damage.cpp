@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace zv {
@@ -47,6 +48,43 @@ PixelBox ClipBox(const Rect& clip) {
   const int x1 = static_cast<int>(std::lround(clip.x + clip.w));
   const int y1 = static_cast<int>(std::lround(clip.y + clip.h));
   return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
+}
+
+namespace {
+
+// An opaque axis-aligned rectangle that paints every pixel centre of `box` fully (its anti-aliased
+// fringe straddles its edges, so pixels inside the edges get full coverage) within `clip`.
+bool Covers(const DrawItem& item, const PixelBox& box, const PixelBox& clip) {
+  if (item.kind != DrawKind::Shape || item.shape != ShapeKind::Rect || item.color.a < 1 || item.softness != 0 ||
+      (item.fillMethod != FillMethod::None && item.fillAmount < 1) || item.transform.b != 0 ||
+      item.transform.c != 0)
+    return false;
+  const PixelBox seen = clip.Intersect(box);
+  if (seen.Width() != box.Width() || seen.Height() != box.Height()) return false;
+  const Vec2 p = item.transform.Apply({item.rect.x, item.rect.y});
+  const Vec2 q = item.transform.Apply({item.rect.x + item.rect.w, item.rect.y + item.rect.h});
+  return std::min(p.x, q.x) <= box.x0 && std::max(p.x, q.x) >= box.x1 && std::min(p.y, q.y) <= box.y0 &&
+         std::max(p.y, q.y) >= box.y1;
+}
+
+}  // namespace
+
+int LastCover(const DrawList& list, const PixelBox& box) {
+  if (box.Empty()) return -1;
+  int cover = -1;
+  std::vector<PixelBox> stack;
+  const PixelBox everywhere{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2};
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    if (item.kind == DrawKind::PushClip) {
+      stack.push_back(ClipBox(item.clip));
+    } else if (item.kind == DrawKind::PopClip) {
+      if (!stack.empty()) stack.pop_back();
+    } else if (Covers(item, box, stack.empty() ? everywhere : stack.back())) {
+      cover = static_cast<int>(i);
+    }
+  }
+  return cover;
 }
 
 PixelBox FrameDamage::ItemBox(const DrawItem& item, const PixelBox& clip) const {
@@ -120,19 +158,27 @@ const std::vector<PixelBox>& FrameDamage::Compare(const DrawList& previous, cons
   std::swap(boxes_, previousBoxes_);
   std::swap(clips_, previousClips_);
   BoxesOf(next, clips_);
+  previousCover_ = cover_;
+  cover_ = LastCover(next, ScreenOf(next));
   damage_.clear();
   const size_t n = next.items.size(), m = previous.items.size();
   boxes_.assign(n, {});
   const bool whole = !valid_ || !previous.SameFrame(next) || previousBoxes_.size() != m || previousClips_.size() != m;
   valid_ = true;
-  auto fresh = [&](size_t i) { return boxes_[i] = ItemBox(next.items[i], clips_[i]); };
+  auto hidden = [&](size_t i) { return static_cast<int>(i) < cover_; };
+  auto wasHidden = [&](size_t j) { return static_cast<int>(j) < previousCover_; };
+  auto fresh = [&](size_t i) { return boxes_[i] = hidden(i) ? PixelBox{} : ItemBox(next.items[i], clips_[i]); };
   if (whole) {
     for (size_t i = 0; i < n; ++i) fresh(i);
     const PixelBox screen = ScreenOf(next);
     if (!screen.Empty()) damage_.push_back(screen);
     return damage_;
   }
-  auto same = [&](size_t i, size_t j) { return previousClips_[j] == clips_[i] && previous.items[j] == next.items[i]; };
+  // Unchanged on screen: hidden before and now, or shown both times the same way.
+  auto same = [&](size_t i, size_t j) {
+    if (hidden(i) || wasHidden(j)) return hidden(i) && wasHidden(j);
+    return previousClips_[j] == clips_[i] && previous.items[j] == next.items[i];
+  };
   if (n == m) {
     for (size_t i = 0; i < n; ++i) {
       if (same(i, i)) {

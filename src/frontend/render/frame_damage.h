@@ -2,7 +2,8 @@
 // one and returns a few screen boxes that hold every pixel that may differ (the old and the new
 // place of each item that changed, within its clip). Items are matched in order: lists of equal
 // length pair by index, others by their common start and end. A different screen size or
-// background redraws everything. Also keeps each item's clipped screen box so a partial redraw
+// background redraws everything. Items below an opaque full-screen rectangle do not show and
+// count as changing nothing. Also keeps each item's clipped screen box so a partial redraw
 // can skip items outside the changed boxes. Main thread only.
 #pragma once
 
@@ -40,9 +41,15 @@ class FrameDamage {
   std::vector<PixelBox> boxes_, previousBoxes_;
   std::vector<PixelBox> clips_, previousClips_;
   std::vector<PixelBox> damage_;
+  int cover_ = -1, previousCover_ = -1;  // LastCover of the screen in `next` and in `previous`
 };
 
 // The screen box of a clip item's rectangle, rounded as the backend clips.
 PixelBox ClipBox(const Rect& clip);
+
+// The index of the last item that paints every pixel of `box` opaquely (an opaque axis-aligned
+// rectangle over all of it, unclipped there), so that nothing before it can show there; -1 when
+// there is none.
+int LastCover(const DrawList& list, const PixelBox& box);
 
 }  // namespace zv

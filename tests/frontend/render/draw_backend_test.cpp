@@ -425,6 +425,42 @@ TEST_F(SoftwarePathsTest, PartialRedrawPaintsWhatAFullRedrawPaints) {
   SDL_FreeSurface(whole);
 }
 
+// What lies under an opaque rectangle over the whole screen cannot show: changing it redraws
+// nothing, and taking the cover away redraws it as a whole draw would.
+TEST_F(SoftwarePathsTest, ItemsUnderAFullScreenCoverChangeNothingUntilItGoes) {
+  list_.screenSize = {100, 100};
+  AddShape(ShapeKind::Circle, {-30, -30, 40, 40}, Color::Red());
+  AddShape(ShapeKind::Rect, {-50, -50, 100, 100}, {0.9f, 0.9f, 0.8f, 1});
+  AddShape(ShapeKind::Circle, {0, 0, 30, 30}, Color::Blue());
+  const DrawList covered = list_;
+  backend_ = std::make_unique<DrawBackend>(renderer_, dir_, nullptr);
+  backend_->SetSoftwareTarget(surface_);
+  FrameDamage damage(nullptr);
+  backend_->Draw(covered);
+  damage.Compare({}, covered);
+  DrawList moved = covered;
+  moved.items[0].transform = Affine2::Translate({5, 5}) * moved.items[0].transform;
+  EXPECT_TRUE(damage.Compare(covered, moved).empty());
+  DrawList uncovered = moved;
+  uncovered.items.erase(uncovered.items.begin() + 1);
+  const std::vector<PixelBox> changed = damage.Compare(moved, uncovered);
+  ASSERT_FALSE(changed.empty());
+  backend_->DrawRegions(uncovered, damage.ItemBoxes(), changed);
+  SDL_RenderFlush(renderer_);
+  const std::vector<Rgba> partial = Pixels();
+  list_ = uncovered;
+  backend_.reset();
+  direct_ = true;
+  Draw();
+  const std::vector<Rgba> whole = Pixels();
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_EQ(partial[i].r, whole[i].r) << i;
+    ASSERT_EQ(partial[i].g, whole[i].g) << i;
+    ASSERT_EQ(partial[i].b, whole[i].b) << i;
+  }
+  EXPECT_EQ(Pixel(45, 65).r, 255);  // the red circle shows again
+}
+
 // Window surfaces are ARGB8888 (or RGB888): the direct path writes them in their byte order.
 TEST_F(SoftwarePathsTest, WindowSurfaceFormatsGetTheirChannelOrder) {
   for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
