@@ -7,7 +7,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
@@ -22,19 +24,6 @@ extern char** environ;
 namespace zv {
 namespace {
 
-// Building the app, running frames until the hub is shown and drawing that frame (fonts loaded,
-// nothing cached).
-void BM_StartupToFirstHubFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    AppFrame app;
-    while (!(GameManager::Instance && GameManager::Instance->MainMenu &&
-             GameManager::Instance->MainMenu->ActiveInHierarchy()))
-      app.Tick();
-    app.Draw();
-  }
-}
-BENCHMARK(BM_StartupToFirstHubFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 // Share of the screen the last frame redrew.
 double RedrawnShare(const AppFrame& app) {
   double area = 0;
@@ -43,11 +32,39 @@ double RedrawnShare(const AppFrame& app) {
   return area / (static_cast<double>(v.screenWidth) * v.screenHeight);
 }
 
+// The process's anonymous resident memory (its heap, without mapped files), MiB; 0 if unknown.
+double RssAnonMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("RssAnon:", 0) == 0) return std::stod(line.substr(8)) / 1024;
+  return 0;
+}
+
+// Building the app, running frames until the hub is shown and drawing that frame (fonts loaded,
+// nothing cached); the counter is the heap of the benchmark process with the hub drawn.
+void BM_StartupToFirstHubFrame(benchmark::State& state) {
+  double heap = 0;
+  for (auto _ : state) {
+    AppFrame app;
+    while (!(GameManager::Instance && GameManager::Instance->MainMenu &&
+             GameManager::Instance->MainMenu->ActiveInHierarchy()))
+      app.Tick();
+    app.Draw();
+    heap = std::max(heap, RssAnonMiB());
+  }
+  state.counters["rss_anon_mib"] = heap;
+}
+BENCHMARK(BM_StartupToFirstHubFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_HubFrame(benchmark::State& state) {
   AppFrame app;
   app.Frames(90);  // start-up done, caches warm
   for (auto _ : state) app.Frame();
   state.counters["items"] = static_cast<double>(app.list.items.size());
+  state.counters["redrawn"] = RedrawnShare(app);
+  // Seconds the window loop may sleep before the scene needs a frame (the start-up cover's timer).
+  state.counters["idle_s"] = app.scene->SecondsUntilNextFrame();
 }
 BENCHMARK(BM_HubFrame)->Unit(benchmark::kMillisecond);
 
