@@ -92,7 +92,10 @@ class FrontEnd final : public IScriptHost {
   // Runs until the window closes (or `frames` frames when given).
   void RunLoop(std::optional<long> frames) {
     long frame = 0;
-    if (target_.Window() && !options_.FixedFrames()) frame = SettleBeforeShowing();
+    // At most 90 frames settle unseen; with a frame budget its last frame is always drawn.
+    constexpr long kMaxUnseen = 90;
+    if (target_.Window() && !options_.FixedFrames())
+      frame = SettleBeforeShowing(frames ? std::min(kMaxUnseen, *frames - 1) : kMaxUnseen);
     for (; !quit_ && (!frames || frame < *frames); ++frame) Step();
   }
 
@@ -204,13 +207,12 @@ class FrontEnd final : public IScriptHost {
 
   // Runs the start-up frames while the window is still hidden, in fixed 1/60 s steps as fast as
   // they compute and without drawing, until the screen stops changing (two equal frames in a row),
-  // then shows the window: the first frame a player sees is the settled first screen. Returns the
-  // frames run.
-  long SettleBeforeShowing() {
-    constexpr long kMaxFrames = 90;
+  // then shows the window: the first frame a player sees is the settled first screen. Runs at most
+  // `maxFrames` frames; returns how many ran.
+  long SettleBeforeShowing(long maxFrames) {
     long frames = 0;
     int unchanged = 0;
-    while (!quit_ && frames < kMaxFrames && unchanged < 2) {
+    while (!quit_ && frames < maxFrames && unchanged < 2) {
       PumpEvents();
       UpdateViewport();
       scene_->Tick(kFixedFrame);
