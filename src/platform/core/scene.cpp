@@ -29,6 +29,12 @@ Vec2 Viewport::ScreenToCanvas(Vec2 screen) const {
   return TopLeftToCanvas((screen - Offset()) / Scale());
 }
 
+void Scene::SetLayoutDirection(LayoutDirection direction) {
+  if (direction == layoutDirection_) return;
+  layoutDirection_ = direction;
+  RelayoutAll(*this);
+}
+
 // ---- Scene: objects -----------------------------------------------------------------------------
 
 Scene::Scene() {

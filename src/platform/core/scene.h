@@ -70,6 +70,10 @@ struct Viewport {
   Vec2 TopLeftToCanvas(Vec2 p) const { return {p.x - designSize.x * 0.5f, designSize.y * 0.5f - p.y}; }
 };
 
+// Horizontal direction of screen layouts (see rect_transform.h): right to left under the
+// right-to-left languages.
+enum class LayoutDirection : uint8_t { LeftToRight, RightToLeft };
+
 // A per-scene service with hooks into the frame. Created on first use by Scene::System<T>(),
 // which needs T(Scene&). Systems run their hooks in creation order.
 class SceneSystem {
@@ -128,6 +132,11 @@ class Scene {
 
   Viewport& GetViewport() { return viewport_; }
   const Viewport& GetViewport() const { return viewport_; }
+
+  LayoutDirection GetLayoutDirection() const { return layoutDirection_; }
+  bool RightToLeft() const { return layoutDirection_ == LayoutDirection::RightToLeft; }
+  // Changes the direction and re-lays out every rect at once.
+  void SetLayoutDirection(LayoutDirection direction);
 
   void SetServices(Services* services) { services_ = services; }
   Services& GetServices() const;  // aborts with a message when none was set
@@ -214,6 +223,7 @@ class Scene {
   std::unique_ptr<GameObject> root_;
   TimeState time_;
   Viewport viewport_;
+  LayoutDirection layoutDirection_ = LayoutDirection::LeftToRight;
   Services* services_ = nullptr;
 
   std::vector<std::unique_ptr<SceneSystem>> systems_;

@@ -103,7 +103,13 @@ void Image::Emit(DrawContext& ctx) const {
   v.fillAmount = Clamp01(fillAmount);
   v.fillOrigin = fillOrigin;
   v.fillClockwise = fillClockwise;
-  v.Emit(ctx, r);
+  if (LaidOutMirrored()) {
+    const MirroredFill m = MirrorFill(fillMethod, fillOrigin, fillClockwise);
+    v.fillOrigin = m.origin;
+    v.fillClockwise = m.clockwise;
+  }
+  DrawContext drawn = DirectionalContext(ctx);
+  v.Emit(drawn, r);
 }
 
 }  // namespace zv

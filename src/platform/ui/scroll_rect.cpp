@@ -71,17 +71,19 @@ Rect ScrollRect::ContentBounds() const {
   return b;
 }
 
+// Positions are read as the layout shows them, so a mirrored content moves with the pointer.
 Vec2 ScrollRect::ContentPosition() const {
   GameObject* c = content.Get();
-  return c && c->Rect() ? c->Rect()->AnchoredPosition() : Vec2{};
+  return c && c->Rect() ? Vec2{c->Rect()->VisualAnchoredX(), c->Rect()->AnchoredPosition().y} : Vec2{};
 }
 
 void ScrollRect::SetContentPosition(Vec2 position) {
   GameObject* c = content.Get();
   if (!c || !c->Rect()) return;
-  Vec2 current = c->Rect()->AnchoredPosition();
+  Vec2 current = ContentPosition();
   if (!horizontal) position.x = current.x;
   if (!vertical) position.y = current.y;
+  if (c->Rect()->Mirrored()) position.x = -position.x;
   c->Rect()->SetAnchoredPosition(position);
 }
 
