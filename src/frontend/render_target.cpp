@@ -26,13 +26,30 @@ class WindowTarget final : public RenderTarget {
   }
   void Present() override { SDL_RenderPresent(renderer_); }
   SDL_Window* Window() const override { return window_; }
+  // Without a window manager, X keeps the window at its old size while SDL reports the desktop's:
+  // the window is also resized to the display (and back), so the size laid out is the real one.
   void ToggleFullscreen() override {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (full) {
+      SDL_SetWindowFullscreen(window_, 0);
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 || index < 0 ||
+        SDL_GetDisplayBounds(index, &display) != 0)
+      return;
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
   }
 
  private:
   SDL_Window* window_;
+  SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
 };
 
 class HeadlessTarget final : public RenderTarget {

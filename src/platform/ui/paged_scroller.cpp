@@ -174,6 +174,13 @@ bool PagedSnapScroller::OnEndDrag(PointerEvent& ev) {
   return true;
 }
 
+bool PagedSnapScroller::OnScroll(PointerEvent& ev) {
+  const float steps = horizontal ? ev.scrollSteps.x * ForwardSign() : ev.scrollSteps.y;
+  if (!IsActiveAndEnabled() || dragging_ || steps == 0) return false;
+  GoToPage(TargetPage() + (steps > 0 ? 1 : -1));
+  return true;
+}
+
 void PagedSnapScroller::OnDisable() {
   forwarder_.Cancel();
   if (dragging_ || snapping_) {

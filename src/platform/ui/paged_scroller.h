@@ -47,6 +47,8 @@ class PagedSnapScroller : public Component {
   bool OnBeginDrag(PointerEvent& ev) override;
   bool OnDrag(PointerEvent& ev) override;
   bool OnEndDrag(PointerEvent& ev) override;
+  // Sideways touchpad steps turn the page (in the layout's direction); vertical ones pass on.
+  bool OnScroll(PointerEvent& ev) override;
 
  protected:
   void Start() override;

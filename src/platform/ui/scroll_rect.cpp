@@ -169,6 +169,22 @@ bool ScrollRect::OnEndDrag(PointerEvent& ev) {
   return was;
 }
 
+bool ScrollRect::OnScroll(PointerEvent& ev) {
+  if (!IsActiveAndEnabled() || !content || !ContentParent() || InGesture()) return false;
+  Vec2 steps = ev.scrollSteps;
+  if (horizontal && !vertical && steps.x == 0) steps.x = steps.y;
+  const Vec2 move{horizontal ? -steps.x * scrollSensitivity : 0, vertical ? steps.y * scrollSensitivity : 0};
+  if (move.x == 0 && move.y == 0) return false;
+  const Vec2 start = ContentPosition();
+  Vec2 position = start + move;
+  position += CalculateOffset(position - start);
+  constexpr float kStill = 0.01f;
+  if (std::fabs(position.x - start.x) < kStill && std::fabs(position.y - start.y) < kStill) return false;
+  velocity_ = {};
+  SetContentPosition(position);
+  return true;
+}
+
 void ScrollRect::OnDisable() {
   dragging_ = false;
   forwarder_.Cancel();
