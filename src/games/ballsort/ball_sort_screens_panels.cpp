@@ -5,6 +5,7 @@
 #include "games/ballsort/game_play_panel.h"
 #include "games/ballsort/level_complete_panel.h"
 #include "games/ballsort/sound_button.h"
+#include "games/common/solved_level.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
 #include "platform/ui/ui_factory.h"
@@ -95,6 +96,7 @@ GameObject* BuildLevelCompletePanel(GameObject* screen) {
   Image* card = theme::CreateModal(screen, "_levelCompletePanel", {880, 1080}, &root);
   GameObject* c = &card->Object();
   auto* panel = root->AddComponent<LevelCompletePanel>();
+  ActOncePerShow(*root);  // every button leaves the panel: one choice per showing
   TopBadge(c, theme::kIconTrophy, theme::kGold);
 
   Text* level = CreateText(c, "_txtLevel", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -130}, {800, 110});
