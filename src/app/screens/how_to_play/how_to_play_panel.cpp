@@ -11,6 +11,7 @@
 #include "app/theme.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
+#include "platform/ui/shared_best_fit.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv::howto {
@@ -56,6 +57,8 @@ void BuildHeader(GameObject* card, const HubGame& entry, Color accent) {
 }
 
 void BuildInstructions(GameObject* card, const HowToPlayContent& content, Color accent) {
+  auto* steps = card->AddComponent<SharedBestFit>();  // the steps of one panel share one size
+  steps->maxFontSize = 38;
   int count = 0;
   for (const char* line : content.lines) count += line ? 1 : 0;
   const float block = count * kLineHeight + (count - 1) * kLineGap;
@@ -73,6 +76,7 @@ void BuildInstructions(GameObject* card, const HowToPlayContent& content, Color 
     label->alignment = TextAlign::MiddleLeft;
     label->bestFit = true;
     label->minFontSize = 28;
+    steps->texts.emplace_back(label);
     y -= kLineHeight + kLineGap;
   }
 }

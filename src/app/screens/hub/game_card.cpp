@@ -43,12 +43,12 @@ class ComingSoonBadge : public Component {
 
 void BuildSoonBadge(GameObject* card, GameObject* tile, const HubGame& game) {
   Image* badge = settings_ui::CreateDecor(tile, "Soon", Visual::MakeShape(ShapeKind::RoundedRect, theme::kInk.WithAlpha(0.55f), 24),
-                                          {1, 1}, {-10, -10}, {168, 40});
-  Text* label = CreateLabel(&badge->Object(), "Text", texts::kComingSoon, 22, Color::White(), {0.5f, 0.5f}, {0, 0},
-                            {156, 36});
+                                          {1, 1}, {-10, -10}, {300, 52});
+  // Readable size (28 px on the canvas); room for the longest translation ("Bientôt disponible").
+  Text* label = CreateLabel(&badge->Object(), "Text", texts::kComingSoon, kMinCanvasFontSize, Color::White(),
+                            {0.5f, 0.5f}, {0, 0}, {284, 48});
   label->bold = true;
-  label->bestFit = true;
-  label->minFontSize = 16;
+  label->wrap = false;
   auto* watcher = card->AddComponent<ComingSoonBadge>();
   watcher->resource = game.resource;
   watcher->badge = &badge->Object();
