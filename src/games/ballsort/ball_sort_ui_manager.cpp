@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game_manager.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/ballsort/ball_sort_game_manager.h"
 #include "games/ballsort/game_play_panel.h"
@@ -18,12 +19,10 @@ namespace zv::zuballsort {
 
 namespace {
 
-bool IsShown(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
-
 // The hub's message panel, when it is open, is the top panel.
 bool CloseHubMessage() {
   zv::GameManager* hub = zv::GameManager::Instance.Get();
-  if (!hub || !IsShown(hub->MessagePanel)) return false;
+  if (!hub || !IsShownInHierarchy(hub->MessagePanel)) return false;
   hub->HideMessage();
   return true;
 }
@@ -137,7 +136,7 @@ void UIManager::OnClickCloseTutorial() {
 
 void UIManager::LateUpdate() {
   if (Input::Of(GetScene()).BackPressed()) HandleBack();
-  pauseWasOpen_ = IsShown(pauseScreen);
+  pauseWasOpen_ = IsShownInHierarchy(pauseScreen);
   hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown();
 }
 
@@ -156,11 +155,11 @@ void UIManager::HandleBack() {
     undoBoardPause();
     return;
   }
-  if (IsShown(_levelCompletePanel)) {
+  if (IsShownInHierarchy(_levelCompletePanel)) {
     if (auto* panel = _levelCompletePanel->GetComponent<LevelCompletePanel>()) panel->OnClickMainMenu();
     return;
   }
-  if (IsShown(_tutorialPanel)) {
+  if (IsShownInHierarchy(_tutorialPanel)) {
     OnClickCloseTutorial();
     undoBoardPause();
     return;
