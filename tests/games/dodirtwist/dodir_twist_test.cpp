@@ -63,6 +63,7 @@ TEST(DodirTwistRound, OnlyTheAskedHalfOfTheCodeJudgesTheAnswer) {
     EXPECT_EQ(hub.TextOf("//txtVowel"), c.place == Place::Letter ? code : "");
     ASSERT_TRUE(hub.Tap(c.yes ? "//btnYes" : "//btnNo"));
     hub.ExpectOneAnswerScored(c.right);
+    hub.ExpectFeedbackThatFades(c.right);
   }
 }
 
