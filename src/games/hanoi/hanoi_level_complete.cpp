@@ -1,5 +1,6 @@
 // BuildHanoiLevelCompleteContent: the Tower of Hanoi level-complete panel's content.
 #include "app/theme.h"
+#include "app/theme_panels.h"
 
 #include "games/common/solved_level.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
@@ -67,7 +68,8 @@ void BuildFeelings(GameObject* panel, Gameplay_TowerOfHanoi& board) {
 }
 
 void BuildButtons(GameObject* panel) {
-  Button* next = CreatePillButton(panel, "StartLevel", "Next level", {0.5f, 0}, {0, 110}, {520, 140}, CategoryColor(kNewGames));
+  Button* next = CreatePillButton(panel, "StartLevel", "Next level", {0.5f, 0}, {0, 110}, {520, 140},
+                                  PanelActionColor(PanelAction::Continue));
   hanoi::CallMenus(next, &GameManager_TowerOfHanoi::StartLevel);
   Button* home = CreateIconButton(panel, "btnHome", kIconHome, {0.5f, 0}, {-380, 120}, 124);
   hanoi::CallMenus(home, &GameManager_TowerOfHanoi::btnHome);
