@@ -26,30 +26,32 @@ class WindowTarget final : public RenderTarget {
   }
   void Present() override { SDL_RenderPresent(renderer_); }
   SDL_Window* Window() const override { return window_; }
-  // Without a window manager, X keeps the window at its old size while SDL reports the desktop's:
-  // the window is also resized to the display (and back), so the size laid out is the real one.
+  // Full screen is a borderless window the size of its display: what SDL's own full-screen mode
+  // asks of the window manager never happens without one (the window keeps its old size while
+  // SDL reports the display's), and this way the size laid out is the size the window has.
   void ToggleFullscreen() override {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (full) {
-      SDL_SetWindowFullscreen(window_, 0);
+    if (fullscreen_) {
+      SDL_SetWindowBordered(window_, SDL_TRUE);
       SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
       SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      fullscreen_ = false;
       return;
     }
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
     SDL_Rect display{};
     const int index = SDL_GetWindowDisplayIndex(window_);
-    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0 || index < 0 ||
-        SDL_GetDisplayBounds(index, &display) != 0)
-      return;
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, display.x, display.y);
     SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
   }
 
  private:
   SDL_Window* window_;
   SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+  bool fullscreen_ = false;
 };
 
 class HeadlessTarget final : public RenderTarget {
