@@ -10,6 +10,7 @@
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "localization/change_text.h"
+#include "localization/languages.h"
 #include "localization/localization_manager.h"
 #include "platform/services/services.h"
 
@@ -164,7 +165,7 @@ void GameManager::AgeGenderSetting() {
   const bool female = store.GetInt(keys::kGender) != 0;
   SetShown(MaleActive, !female);
   SetShown(FemaleActive, female);
-  std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ", ";
+  std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ListSeparator(LanguageIndex());
   summary += AgeRangeText(store.GetInt(keys::kSelectedAgePage));
   if (text) text->SetText(ShapeForDisplay(summary));
 }
@@ -186,6 +187,8 @@ void GameManager::selectLanguage() {
 }
 
 void GameManager::changemyLanguage() {
+  GetScene().SetLayoutDirection(IsRightToLeftLanguage(LanguageIndex()) ? LayoutDirection::RightToLeft
+                                                                       : LayoutDirection::LeftToRight);
   GameObject* root = GetScene().Root();
   const std::vector<ChangeText*> labels = root->GetComponentsInChildren<ChangeText>(true);
   if (auto* localization = LocalizationManager::Instance.Get()) {

@@ -22,6 +22,8 @@ std::span<const LanguageInfo> Languages() { return kLanguages; }
 
 bool IsRightToLeftLanguage(int index) { return index == 0 || index == 4; }
 
+const char* ListSeparator(int index) { return IsRightToLeftLanguage(index) ? "\u060C " : ", "; }
+
 std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir) {
   std::vector<TextAsset> texts;
   texts.reserve(kLanguages.size());

@@ -20,6 +20,9 @@ struct LanguageInfo {
 std::span<const LanguageInfo> Languages();
 inline constexpr int kSourceLanguageIndex = 1;  // English: the source list and the default
 bool IsRightToLeftLanguage(int index);           // 0 and 4
+// What separates the items of a composed list in the language: "، " (the Arabic comma) for the
+// right-to-left languages, ", " for the others.
+const char* ListSeparator(int index);
 
 // Loads every word list from `langDir` in index order; a file that cannot be read yields an empty
 // asset (lookups then leave texts unchanged) and a log line.

@@ -3,8 +3,8 @@
 #include "localization/case_fold.h"
 #include "localization/languages.h"
 #include "platform/core/scene.h"
-#include "platform/services/rtl_shaper.h"
 #include "platform/services/services.h"
+#include "platform/ui/rich_text.h"
 
 namespace zv {
 
@@ -43,7 +43,7 @@ bool LocalizationManager::ShapesForDisplay() const {
 }
 
 std::string LocalizationManager::ForDisplay(const std::string& entry) const {
-  return ShapesForDisplay() ? RtlShaper::Shape(entry) : entry;
+  return ShapesForDisplay() ? ShapeRichText(entry) : entry;
 }
 
 std::string LocalizationManager::ChangeDynamicText(const std::string& text) const {

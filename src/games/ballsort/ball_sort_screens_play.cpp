@@ -108,8 +108,8 @@ GameObject* BuildPlayScreen(GameObject* root) {
   GameObject* addLock = look::CreateLockBadge(&add.button->Object(), "_holderAddBtnLock");
 
   // The panels over the bars.
+  GameObject* effects = Layer(screen, "WinEffects");  // the confetti falls behind the panel's card
   GameObject* complete = BuildLevelCompletePanel(screen);
-  GameObject* effects = Layer(screen, "WinEffects");  // the confetti falls over the panel
   GameObject* tutorial = BuildTutorialPanel(screen, *ui);
   GameObject* pauseScreen = BuildPauseScreen(screen, *panel);
   GameObject* loading = BuildLoadingPanel(screen);

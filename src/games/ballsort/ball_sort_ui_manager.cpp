@@ -6,10 +6,12 @@
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/ballsort/ball_sort_game_manager.h"
+#include "games/ballsort/game_play_panel.h"
 #include "games/ballsort/level_complete_panel.h"
 #include "games/ballsort/level_manager.h"
 #include "games/ballsort/resource_manager.h"
 #include "games/ballsort/zozurav_ivududa.h"
+#include "games/common/solved_level.h"
 #include "platform/input/input.h"
 #include "platform/services/settings_store.h"
 
@@ -102,6 +104,8 @@ void UIManager::OnDisable() {
 }
 
 Sequence UIManager::Solved() {
+  // Solved: the play buttons (skip, restart, undo, ...) are inert until the next level.
+  if (zuballsort::GamePlayPanel* panel = zuballsort::GamePlayPanel::ins.Get()) LockPlayControls(panel->playButtons);
   if (zv::GameManager* hub = zv::GameManager::Instance.Get())
     hub->LogEvent(ProgressionStatus::Complete, ZozuravIvududa::GetGamename() + "_Completed");
   co_await Wait(0.2f);

@@ -153,7 +153,7 @@ void LevelsPanel::ShowPlayButton(bool completed) {
 void LevelsPanel::SetCounter(int shown) {
   GameManager* manager = GameManager::Instance.Get();
   if (!manager || !manager->levelNumberText) return;
-  const int total = static_cast<int>(ResourceManager::GetLevels(_gameMode).size()) + 1;
+  const int total = static_cast<int>(ResourceManager::GetLevels(_gameMode).size());
   manager->levelNumberText->SetText(LevelCounterText(shown, total));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/sound_manager.h"
+#include "games/common/answer_feedback.h"
 #include "hub/level_selection.h"
 #include "hub/round_records.h"
 #include "hub/round_results.h"
@@ -69,6 +70,8 @@ void YesNoRound::SpawnFeedback(const Template& effect) {
 
 void YesNoRound::Right() {
   SpawnFeedback(RightAnim);
+  if (GameObject* panel = GameplayPanel.Get()) FlashQuestionCards(*panel, true);
+  PopPoints(Object(), kPointsPerRight);
   Score += kPointsPerRight;
   ++RightAnswers;
   SetHudScore(Score);
@@ -80,6 +83,7 @@ void YesNoRound::Right() {
 
 void YesNoRound::Wrong() {
   SpawnFeedback(WrongAnim);
+  if (GameObject* panel = GameplayPanel.Get()) FlashQuestionCards(*panel, false);
   PlayWrongSound();
 }
 

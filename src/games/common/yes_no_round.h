@@ -6,7 +6,8 @@
 //   btnYes / btnNo: ignored unless canClick; Right() when the answer matches YesIsRight(), else
 //   Wrong(); then the next GenLevel with canClick cleared.
 //   Right: a RightAnim copy, +50 points, RightAnswers + 1, the hub's score text, the best updates,
-//   the refresh and the right sound. Wrong: a WrongAnim copy and the wrong sound.
+//   the refresh and the right sound. Wrong: a WrongAnim copy and the wrong sound. Both flash the
+//   question card, and a right answer pops its points from the score (answer_feedback.h).
 // Feedback copies are created under the controller's object at `feedbackPosition` with scale 1;
 // ResetData destroys them. The best statistic is RightAnswers; keys "BestScore_"/"BestStat_" + the
 // game's name (from its LevelSelection). Level selection shows GameplayPanel when a round starts,

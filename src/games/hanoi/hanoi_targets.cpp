@@ -68,7 +68,7 @@ ResultTexts ComputeResultTexts(int p, int r, int d, int e) {
     out.movesInfo = Highlighted("You made", " ", std::to_string(r - p), Unit("move(s)"),
                                 "less than the minimum number of moves required.");
 
-  out.timeText = std::to_string(e) + Unit("sec");
+  out.timeText = ShapeForDisplay(std::to_string(e) + Unit("sec"));
   if (e > d)
     out.timeInfo = Highlighted("You spent", " ", std::to_string(e - d), Unit("second(s)"), "more than the required time.");
   else if (e < d)
