@@ -54,6 +54,10 @@ std::vector<RemotePosition> ListPositions(const RemoteConfigRecord& record, Remo
 // A category value as a position: optional '-' then decimal digits, fitting an int; else empty.
 std::optional<int> ParseCategoryPosition(std::string_view text);
 
+// The "ShowFitTest" values the app acts on: "true", "false", and "" (the key missing). Any other
+// value is not stored.
+bool IsUnderstoodShowFitTest(std::string_view value);
+
 // Fills `out` from `json`. Returns an empty string on success, else why the document is refused
 // (then `out` is unspecified).
 std::string ReadRemoteConfig(const nlohmann::json& json, RemoteConfigRecord& out);

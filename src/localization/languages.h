@@ -21,8 +21,9 @@ std::span<const LanguageInfo> Languages();
 inline constexpr int kSourceLanguageIndex = 1;  // English: the source list and the default
 bool IsRightToLeftLanguage(int index);           // 0 and 4
 
-// Loads every word list from `langDir` in index order; a file that cannot be read yields an empty
-// asset (lookups then leave texts unchanged) and a log line.
+// Loads every word list from `langDir` in index order (LoadWordList). A file that is refused
+// yields, with one log line, the English list under its own name (its texts then show in
+// English), or an empty asset when English itself is refused (lookups leave texts unchanged).
 std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir);
 
 }  // namespace zv

@@ -1,10 +1,11 @@
 #include "platform/services/json_records.h"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/services/bounded_file.h"
 
 namespace zv {
 namespace {
@@ -15,52 +16,79 @@ const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) 
   return it == object.end() ? nullptr : &*it;
 }
 
-struct TooDeep : std::runtime_error {
-  TooDeep() : std::runtime_error("JSON nested deeper than " + std::to_string(kMaxJsonDepth)) {}
+// Thrown from the parser callback to stop at the first cap exceeded.
+struct OverLimit : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 }  // namespace
 
-bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error,
-                  std::size_t maxBytes) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = path.string() + ": not a readable file";
+bool ParseBoundedJson(std::string_view text, const JsonLimits& limits, nlohmann::json& out,
+                      std::string& error) {
+  if (text.size() > limits.maxBytes) {
+    error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": cannot open";
-    return false;
-  }
-  // Read in chunks and stop one byte past the cap, whatever the file claims its size is.
-  std::string text;
-  char chunk[64 * 1024];
-  while (in && text.size() <= maxBytes) {
-    in.read(chunk, sizeof chunk);
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (text.size() > maxBytes) {
-    error = path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
-    return false;
-  }
-
-  const nlohmann::json::parser_callback_t limitDepth =
-      [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if (event == nlohmann::json::parse_event_t::object_start ||
-            event == nlohmann::json::parse_event_t::array_start) {
-          if (depth >= kMaxJsonDepth) throw TooDeep();
-        }
-        return true;
-      };
+  std::size_t values = 0;
+  using Event = nlohmann::json::parse_event_t;
+  const nlohmann::json::parser_callback_t bound = [&](int depth, Event event,
+                                                      nlohmann::json& parsed) {
+    if (event == Event::object_start || event == Event::array_start) {
+      if (depth >= limits.maxDepth) {
+        throw OverLimit("nested deeper than " + std::to_string(limits.maxDepth));
+      }
+    }
+    if (event == Event::object_start || event == Event::array_start || event == Event::value) {
+      if (++values > limits.maxValues) {
+        throw OverLimit("more than " + std::to_string(limits.maxValues) + " values");
+      }
+    }
+    if ((event == Event::key || event == Event::value) && parsed.is_string() &&
+        parsed.get_ref<const std::string&>().size() > limits.maxStringBytes) {
+      throw OverLimit("a string longer than " + std::to_string(limits.maxStringBytes) + " bytes");
+    }
+    return true;
+  };
   try {
-    out = nlohmann::json::parse(text, limitDepth);
+    out = nlohmann::json::parse(text, bound);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The parser's message quotes the token it stopped in, which may be huge: keep it short.
+    error = "not JSON (at byte " + std::to_string(e.byte) + "): " + FlatExcerpt(e.what(), 120);
+    return false;
   } catch (const std::exception& e) {
-    error = path.string() + ": " + e.what();
+    error = FlatExcerpt(e.what(), 120);
     return false;
   }
   error.clear();
   return true;
+}
+
+bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error,
+                  const JsonLimits& limits) {
+  std::optional<std::string> text = ReadRegularFile(path, limits.maxBytes, error);
+  if (!text || !ParseBoundedJson(*text, limits, out, error)) {
+    error = path.filename().string() + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error,
+                  std::size_t maxBytes) {
+  JsonLimits limits;
+  limits.maxBytes = maxBytes;
+  limits.maxValues = maxBytes;  // a value takes at least one byte
+  limits.maxStringBytes = maxBytes;
+  return ReadJsonFile(path, out, error, limits);
+}
+
+std::string JsonExcerpt(const nlohmann::json& value) {
+  if (value.is_array()) return "an array of " + std::to_string(value.size()) + " values";
+  if (value.is_object()) return "an object of " + std::to_string(value.size()) + " keys";
+  if (value.is_string()) {
+    return "\"" + FlatExcerpt(value.get_ref<const std::string&>(), 24) + "\"";
+  }
+  return FlatExcerpt(value.dump(), 24);
 }
 
 int JsonInt(const nlohmann::json& object, std::string_view key, int defaultValue) {
