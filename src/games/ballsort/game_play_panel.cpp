@@ -66,7 +66,7 @@ void GamePlayPanel::OnClickSkip() {
   const LoadGameData data = GameManager::LoadGameData;
   ResourceManager::CompleteLevel(data.GameMode, data.Level.no);
   if (ISettingsStore* settings = ResourceManager::Settings())
-    settings->SetInt("LastLevelPlayed", settings->GetInt("LastLevelPlayed") + 1);
+    settings->SetInt("LastLevelPlayed", SaturatingAdd(settings->GetInt("LastLevelPlayed"), 1));
   if (Game::UIManager* ui = Game::UIManager::Instance.Get()) ui->LoadNextLevel(true);
 }
 
