@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <variant>
+#include "platform/services/setting_value.h"
 
 #include "platform/services/settings_store.h"
 
@@ -24,7 +24,7 @@ class MemorySettingsStore final : public ISettingsStore {
   void DeleteAll() override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = SettingValue;
 
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
