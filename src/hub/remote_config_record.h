@@ -8,13 +8,18 @@
 // ListPositions() skips that entry only. Unknown keys are ignored. Pure functions; any thread.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/services/json_records.h"
+
 namespace zv {
+
+// The caps of a configuration file for the app's bounded JSON reader.
+inline constexpr JsonLimits kRemoteConfigLimits{
+    .maxBytes = 64 * 1024, .maxDepth = kMaxJsonDepth, .maxValues = 4096, .maxStringBytes = 1024};
 
 struct RemoteConfigRecord {
   std::string ShowFitTest;

@@ -106,9 +106,7 @@ bool RemoteConfigs::readJson(const std::string& filename) {
   Config record;
   nlohmann::json json;
   std::string problem;
-  if (!ReadJsonFile(path, json, problem, JsonLimits{.maxBytes = kMaxFileBytes,
-                                                    .maxValues = kMaxValues,
-                                                    .maxStringBytes = kMaxStringBytes})) {
+  if (!ReadJsonFile(path, json, problem, kRemoteConfigLimits)) {
     if (problem.empty()) problem = "unreadable";
   } else {
     problem = ReadRemoteConfig(json, record);

@@ -32,9 +32,7 @@ class RemoteConfigs : public Component {
 
   static constexpr const char* kRemoteFile = "Remote.json";
   static constexpr const char* kInternalFile = "RemoteIOS.json";
-  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
-  static constexpr std::size_t kMaxValues = 4096;
-  static constexpr std::size_t kMaxStringBytes = 1024;
+  static constexpr std::size_t kMaxFileBytes = kRemoteConfigLimits.maxBytes;
 
   bool loadInternally = false;
   Config remoteConfig;  // the last accepted record

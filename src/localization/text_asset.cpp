@@ -6,6 +6,17 @@
 
 namespace zv {
 
+std::vector<std::string> SplitWordList(const std::string& text) {
+  std::vector<std::string> entries;
+  size_t start = 0;
+  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+    entries.emplace_back(text, start, lf - start);
+    start = lf + 1;
+  }
+  entries.emplace_back(text, start);
+  return entries;
+}
+
 std::string CheckWordList(std::string_view text) {
   if (!IsValidUtf8(text)) return "not UTF-8 text";
   std::size_t entries = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -20,6 +21,9 @@ struct TextAsset {
   std::string name;  // file name without extension, e.g. "English"
   std::string text;  // the file's bytes, unchanged
 };
+
+// Splits a word list at every '\n' (nothing else), keeping empty pieces.
+std::vector<std::string> SplitWordList(const std::string& text);
 
 // Empty when `text` keeps the word-list limits above, else the reason.
 std::string CheckWordList(std::string_view text);

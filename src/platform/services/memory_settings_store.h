@@ -1,12 +1,12 @@
-// MemorySettingsStore: ISettingsStore kept in memory only (tests, and the fallback when no
-// database can be opened). Thread-safe; nothing survives the object.
+// MemorySettingsStore: ISettingsStore kept in memory only (the fakes of the tests). Thread-safe;
+// nothing survives the object.
 #pragma once
 
 #include <map>
 #include <mutex>
 #include <string>
-#include "platform/services/setting_value.h"
 
+#include "platform/services/setting_value.h"
 #include "platform/services/settings_store.h"
 
 namespace zv {

@@ -14,7 +14,7 @@ constexpr std::size_t kMaxSalvagedRows = 1'000'000;
 
 class RowScan {
  public:
-  explicit RowScan(sqlite3* db) : db_(db) {
+  explicit RowScan(sqlite3* db) {
     sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM settings WHERE rowid >= ?1 ORDER BY rowid",
                        -1, &statement_, nullptr);
   }
@@ -76,7 +76,6 @@ class RowScan {
     rows.push_back(std::move(row));
   }
 
-  sqlite3* db_;
   sqlite3_stmt* statement_ = nullptr;
 };
 
