@@ -98,7 +98,7 @@ Sequence RemoteConfigs::CheckJsonAsync(std::string requestUrl, std::string filen
 bool RemoteConfigs::readJson(const std::string& filename) {
   const std::filesystem::path path = DataFile(filename);
   std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
     WriteDefaultShowFitTest();
     return true;
   }

@@ -32,7 +32,8 @@ std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir) {
     errors.emplace_back();
     loaded.push_back(LoadWordList(langDir / language.file, errors.back()));
   }
-  const std::optional<TextAsset>& source = loaded[kSourceLanguageIndex];
+  const std::optional<std::string> source =
+      loaded[kSourceLanguageIndex] ? std::optional<std::string>(loaded[kSourceLanguageIndex]->text) : std::nullopt;
   std::vector<TextAsset> texts;
   texts.reserve(kLanguages.size());
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
@@ -45,7 +46,7 @@ std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir) {
     const bool fallback = source.has_value() && i != static_cast<std::size_t>(kSourceLanguageIndex);
     LogWarning("languages: refused ", path.string(), " (", errors[i], "); ",
                fallback ? "showing English instead" : "texts stay untranslated");
-    texts.push_back(TextAsset{path.stem().string(), fallback ? source->text : std::string()});
+    texts.push_back(TextAsset{path.stem().string(), fallback ? *source : std::string()});
   }
   return texts;
 }

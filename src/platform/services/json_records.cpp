@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 #include <system_error>
 
 #include "platform/services/bounded_file.h"
@@ -16,10 +15,41 @@ const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) 
   return it == object.end() ? nullptr : &*it;
 }
 
-// Thrown from the parser callback to stop at the first cap exceeded.
-struct OverLimit : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+// Checks the caps in one linear pass over the text, before the parser builds anything: nesting,
+// values (every comma, array and object counts one, so arrays and objects of n entries count
+// about n) and the raw length of every string. Malformed text is left to the parser.
+std::string CheckShape(std::string_view text, const JsonLimits& limits) {
+  int depth = 0;
+  std::size_t values = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case '"': {
+        const std::size_t start = ++i;
+        while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+        if (i - start > limits.maxStringBytes) {
+          return "a string longer than " + std::to_string(limits.maxStringBytes) + " bytes";
+        }
+        break;
+      }
+      case '[':
+      case '{':
+        if (++depth > limits.maxDepth) return "nested deeper than " + std::to_string(limits.maxDepth);
+        [[fallthrough]];
+      case ',':
+        if (++values > limits.maxValues) {
+          return "more than " + std::to_string(limits.maxValues) + " values";
+        }
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -29,37 +59,18 @@ bool ParseBoundedJson(std::string_view text, const JsonLimits& limits, nlohmann:
     error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
     return false;
   }
-  std::size_t values = 0;
-  using Event = nlohmann::json::parse_event_t;
-  const nlohmann::json::parser_callback_t bound = [&](int depth, Event event,
-                                                      nlohmann::json& parsed) {
-    if (event == Event::object_start || event == Event::array_start) {
-      if (depth >= limits.maxDepth) {
-        throw OverLimit("nested deeper than " + std::to_string(limits.maxDepth));
-      }
-    }
-    if (event == Event::object_start || event == Event::array_start || event == Event::value) {
-      if (++values > limits.maxValues) {
-        throw OverLimit("more than " + std::to_string(limits.maxValues) + " values");
-      }
-    }
-    if ((event == Event::key || event == Event::value) && parsed.is_string() &&
-        parsed.get_ref<const std::string&>().size() > limits.maxStringBytes) {
-      throw OverLimit("a string longer than " + std::to_string(limits.maxStringBytes) + " bytes");
-    }
-    return true;
-  };
+  error = CheckShape(text, limits);
+  if (!error.empty()) return false;
   try {
-    out = nlohmann::json::parse(text, bound);
+    out = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    // The parser's message quotes the token it stopped in, which may be huge: keep it short.
+    // The parser's message quotes the token it stopped in, which may be long: keep it short.
     error = "not JSON (at byte " + std::to_string(e.byte) + "): " + FlatExcerpt(e.what(), 120);
     return false;
   } catch (const std::exception& e) {
     error = FlatExcerpt(e.what(), 120);
     return false;
   }
-  error.clear();
   return true;
 }
 

@@ -1,7 +1,8 @@
 // The one bounded JSON reader of the app, for every file it reads (levels, remote configuration):
 // ParseBoundedJson() refuses a text larger than maxBytes, nested deeper than maxDepth (64 is ample
 // for every format here), holding more than maxValues values in all or a string longer than
-// maxStringBytes, so neither memory nor work grows beyond the caps; ReadJsonFile() does the same
+// maxStringBytes, checked in one linear pass before anything is built, so neither memory nor work
+// (nor the stack) grows beyond the caps; ReadJsonFile() does the same
 // for a regular file (bounded_file.h). Both report why in one short line that quotes at most a
 // flat excerpt of the input, and never throw. The Json* readers fetch one field of an object with
 // a default for a missing field, a field of another type, or a value that is not an object
@@ -21,7 +22,7 @@ inline constexpr int kMaxJsonDepth = 64;
 struct JsonLimits {
   std::size_t maxBytes = 1 << 20;
   int maxDepth = kMaxJsonDepth;
-  std::size_t maxValues = 1 << 20;      // every scalar, array and object counts once
+  std::size_t maxValues = 1 << 20;      // every comma, array and object counts once
   std::size_t maxStringBytes = 1 << 16;  // keys and string values
 };
 
