@@ -1,6 +1,7 @@
 #include "app/back_key.h"
 
 #include "app/game_manager.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "hub/level_selection.h"
 #include "platform/input/input.h"
@@ -9,19 +10,17 @@ namespace zv {
 
 namespace {
 
-bool Shown(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
-
 // The training game's screens, top first.
 bool BackInTrainingGame(GameManager& hub, LevelSelection& selection) {
-  if (Shown(hub.PausePanel) || hub.GameStarted) {
+  if (IsShownInHierarchy(hub.PausePanel) || hub.GameStarted) {
     hub.btnPause();  // resumes from the pause panel, or pauses the running round
     return true;
   }
-  if (Shown(selection.LevelFinishPanel)) {
+  if (IsShownInHierarchy(selection.LevelFinishPanel)) {
     selection.btnBackFromLevelFinish();
     return true;
   }
-  if (Shown(hub.StartTimerPanel)) return false;  // the countdown runs on to the round
+  if (IsShownInHierarchy(hub.StartTimerPanel)) return false;  // the countdown runs on to the round
   selection.btnBackToMainMenu();
   return true;
 }
@@ -35,32 +34,32 @@ void BackKey::Update() {
 bool BackKey::HandleBack() {
   GameManager* hub = GameManager::Instance.Get();
   if (!hub) return false;
-  if (Shown(hub->MessagePanel)) {
+  if (IsShownInHierarchy(hub->MessagePanel)) {
     hub->HideMessage();
     return true;
   }
-  if (Shown(hub->RatePanel)) {
+  if (IsShownInHierarchy(hub->RatePanel)) {
     PlayClickSound();
     hub->RatePanel->SetActive(false);
     return true;
   }
-  if (Shown(hub->HowToPlayPanel)) {
+  if (IsShownInHierarchy(hub->HowToPlayPanel)) {
     hub->btnHowToPlay();
     return true;
   }
-  if (Shown(hub->ChangeLanguagePanel)) {
+  if (IsShownInHierarchy(hub->ChangeLanguagePanel)) {
     hub->btnChangeLanguage();
     return true;
   }
-  if (Shown(hub->AgeGenderPanel)) {
+  if (IsShownInHierarchy(hub->AgeGenderPanel)) {
     hub->btnAgeGender();  // keeps the age page in view, as its done button does
     return true;
   }
-  if (Shown(hub->ImprovementPanel)) {
+  if (IsShownInHierarchy(hub->ImprovementPanel)) {
     hub->btnImprovement();
     return true;
   }
-  if (Shown(hub->SettingsPanel)) {
+  if (IsShownInHierarchy(hub->SettingsPanel)) {
     hub->btnSettingsHide();
     return true;
   }

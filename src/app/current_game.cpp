@@ -1,18 +1,13 @@
 #include "app/current_game.h"
 
-#include <array>
+#include "app/game_descriptor.h"
 
 namespace zv {
 
 std::string CurrentGameName(int value) {
-  static constexpr std::array<const char*, kTrainingGameCount + 1> kNames = {
-      "None",         "CoffeeMaker",    "MemoryPath",     "RemindMatrix", "RecallTheBall",
-      "ShapeJudgement", "QuickThinking", "NumberSequence", "PackUp",       "MatchUp",
-      "SpatialMatchUp", "DodirFood",     "RationalCar",    "TwistHoles",   "PlaneDirection",
-      "LaserBalls",   "ColorHarmony",   "IdenticalCards", "Billing",      "DodirTwist",
-      "MCQ",          "TrueFalse",      "InsectSmasher",  "SpaceShapes",  "DrawOneLine"};
-  if (value < 0 || value > kTrainingGameCount) return std::to_string(value);
-  return kNames[static_cast<size_t>(value)];
+  if (value == static_cast<int>(CurrentGame::None)) return "None";
+  if (const GameDescriptor* game = FindGameByValue(value)) return game->card.resource;
+  return std::to_string(value);
 }
 
 }  // namespace zv

@@ -36,7 +36,8 @@ enum class CurrentGame : int {
 
 inline constexpr int kTrainingGameCount = 24;
 
-// The text form of a value ("TrueFalse", "MemoryPath"); a value outside 0..24 gives its number.
+// The text form of a value ("TrueFalse", "MemoryPath": its descriptor's resource name); a value
+// without a descriptor gives its number.
 std::string CurrentGameName(int value);
 
 }  // namespace zv

@@ -1,5 +1,6 @@
 // The hub's games: one entry per game button, in category order and, inside each category, in the
-// built-in order of the hub's lists (the order a downloaded configuration starts from).
+// built-in order of the hub's lists (the order a downloaded configuration starts from). The cards
+// are the games' descriptors' (app/game_descriptor.h).
 // `key` names the button; `resource` is the name its template is registered under in Resources
 // (training games: their CurrentGame name; puzzle games: the resource the hub loads). A game
 // whose resource is not registered shows "Coming soon".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/hub_keys.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "localization/localization_manager.h"
@@ -29,10 +30,6 @@ constexpr float kBallSortStartDelay = 0.5f;
 const std::vector<const char*> kTemplateOwnCamera = {"JoinTheCircles", "Duro Ruvizid", "Ver Ev Iradaz", "Squid"};
 const std::vector<const char*> kResourceOwnCamera = {"Duro Ruvizid", "RoboticFlow", "TowerOfHanoi", "JoinTheCircles",
                                                      "BallSort",     "Squid",       "Ver Ev Iradaz"};
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

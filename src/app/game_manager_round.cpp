@@ -2,6 +2,7 @@
 // and exit of a training round).
 #include "app/game_manager.h"
 
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "hub/level_selection.h"
 #include "platform/anim/tween.h"
@@ -13,12 +14,6 @@ namespace {
 constexpr float kCountdownStep = 0.65f;
 constexpr float kDigitPopSeconds = 0.3f;
 constexpr const char* kTutorialAnim = "TutorialAnim";
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-bool Shown(const Ref<GameObject>& object) { return object && object->ActiveSelf(); }
 
 // Shows only `digit` of the three countdown digits, popping it in.
 void ShowOnlyDigit(const Ref<GameObject>& digit, const Ref<GameObject>& a, const Ref<GameObject>& b,
@@ -59,16 +54,16 @@ Sequence GameManager::Countdown() {
 }
 
 void GameManager::btnPause() {
-  const bool show = !Shown(PausePanel);
+  const bool show = !IsShown(PausePanel);
   SetShown(PausePanel, show);
   GetScene().SetTimeScale(show ? 0.0f : 1.0f);
   PlayClickSound();
 }
 
 void GameManager::btnHowToPlay() {
-  const bool show = !Shown(HowToPlayPanel);
+  const bool show = !IsShown(HowToPlayPanel);
   SetShown(HowToPlayPanel, show);
-  if (GameStarted && !Shown(PausePanel)) GetScene().SetTimeScale(show ? 0.0f : 1.0f);
+  if (GameStarted && !IsShown(PausePanel)) GetScene().SetTimeScale(show ? 0.0f : 1.0f);
   PlayClickSound();
 }
 

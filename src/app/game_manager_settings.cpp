@@ -6,6 +6,7 @@
 #include "app/hub_keys.h"
 #include "app/screens/settings/age_ranges.h"
 #include "app/screens/settings/language_name_label.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "localization/change_text.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr float kSettingsHideDelay = 0.25f;
 constexpr const char* kHideSettingsInvoke = "HideSettingPanel";
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-bool IsShown(const Ref<GameObject>& object) { return object && object->ActiveSelf(); }
 
 // "False" becomes "True", anything else (the empty string too) "False".
 void FlipSwitch(ISettingsStore& store, const char* key) {

@@ -1,23 +1,18 @@
 // HowToPlayPanels: the 24 how-to-play panels in CurrentGame order 1..24 (HowToPlayPanels::Instance,
 // set in Awake). Level selection makes the open game's panel GameManager::HowToPlayPanel.
-// Each panel (named as in kHowToPlayPanelNames) holds the game's title and instructions as
-// translated labels, a "TutorialAnim" child played by an Animator clip, a replay button
+// Each panel (named by its game's descriptor, HowToPlayPanelNames) holds the game's title and
+// instructions as translated labels, a "TutorialAnim" child played by an Animator clip, a replay button
 // (replayAnimation) and a close button (btnHowToPlay); all panels start hidden.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "platform/core/object.h"
 
 namespace zv {
 
-inline constexpr std::array<const char*, 24> kHowToPlayPanelNames = {
-    "CoffeeGameTutorial", "MemoryPathTutorial", "RemindMatrix", "RecallTheBall", "ShapeJudgement",
-    "QuickThinking",      "NumberSequence",     "PackUp",       "MatchUp",       "SpatialMatchUp",
-    "DodirFood",          "RationalCar",        "TwistHoles",   "PlaneDirection", "LaserBall",
-    "ColorHarmony",       "IdenticalCards",     "Billing",      "DodirTwist",    "MCQ",
-    "TrueFalse",          "InsectSmasher",      "SpaceShapes",  "DrawOneLine"};
+// The panel names in CurrentGame order, from the games' descriptors.
+const std::vector<const char*>& HowToPlayPanelNames();
 
 class HowToPlayPanels : public Component {
  public:

@@ -1,14 +1,12 @@
 #include "app/rate_us_star_handler.h"
 
+#include "app/shown.h"
+
 namespace zv {
 
 namespace {
 
 constexpr int kLowestRateUsTarget = 3;
-
-void SetShown(const Ref<Button>& button, bool shown) {
-  if (Button* b = button.Get()) b->Object().SetActive(shown);
-}
 
 }  // namespace
 

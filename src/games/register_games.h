@@ -1,5 +1,5 @@
-// Registers every built game's template in Resources under the name the hub opens it by
-// (app/game_catalog.h): one line per game. Call once at start-up, before BuildApp.
+// Registers every built game's template in Resources under its descriptor's resource name
+// (games/game_list.cpp). Call once at start-up, before BuildApp.
 #pragma once
 
 namespace zv {

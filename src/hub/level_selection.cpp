@@ -3,6 +3,7 @@
 #include "app/current_game.h"
 #include "app/game_manager.h"
 #include "app/how_to_play_panels.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "hub/training_game.h"
@@ -27,10 +28,6 @@ std::string LevelCounter(int level, size_t count) {
 
 constexpr int kOpen = 5;
 constexpr float kRoundRestartDelay = 0.01f;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 void SetChildShown(GameObject* button, const char* child, bool shown) {
   if (!button) return;

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "app/game_descriptor.h"
+
 namespace zv {
 
 namespace {
@@ -16,58 +18,26 @@ struct StringKey {
   std::string R::*field;
 };
 
-struct IntKey {
-  const char* key;
-  int R::*field;
-};
-
 // Category positions, in CategoryList order.
 constexpr StringKey kCategoryKeys[] = {
     {"Memory", &R::Memory}, {"NewGames", &R::NewGames}, {"Speed", &R::Speed},
     {"Focus", &R::Focus},   {"Math", &R::Math},
 };
 
-constexpr IntKey kMemoryKeys[] = {
-    {"MemoryPaths", &R::MemoryPaths},     {"RemindMatrix", &R::RemindMatrix},
-    {"RecallBall", &R::RecallBall},       {"ShapeJudgment", &R::ShapeJudgment},
-    {"QuickThinking", &R::QuickThinking},
-};
-constexpr IntKey kNewGamesKeys[] = {
-    {"ZozuravIvududa", &R::ZozuravIvududa}, {"OneGoSketch", &R::OneGoSketch},
-    {"Squid", &R::Squid},                   {"FloatingColors", &R::FloatingColors},
-    {"JoinTheCircles", &R::JoinTheCircles}, {"HanoiTower", &R::HanoiTower},
-    {"WordSearch", &R::WordSearch},
-};
-constexpr IntKey kSpeedKeys[] = {
-    {"NumberSequence", &R::NumberSequence}, {"PackUp", &R::PackUp},
-    {"MatchUp", &R::MatchUp},               {"SpatialMatchUp", &R::SpatialMatchUp},
-    {"DodirFood", &R::DodirFood},
-};
-constexpr IntKey kFocusKeys[] = {
-    {"RationalCar", &R::RationalCar},   {"PlaneDirection", &R::PlaneDirection},
-    {"LaserBalls", &R::LaserBalls},     {"ColorHarmony", &R::ColorHarmony},
-    {"IdenticalCards", &R::IdenticalCards},
-};
-constexpr IntKey kMathKeys[] = {
-    {"SpaceShapes", &R::SpaceShapes}, {"Billing", &R::Billing}, {"DodirTwist", &R::DodirTwist},
-    {"MCQ", &R::MCQ},                 {"TrueFalse", &R::TrueFalse},
-    {"InsectSmasher", &R::InsectSmasher},
-};
-// Read (and type-checked) but placing nothing.
-constexpr IntKey kUnusedKeys[] = {{"DrawOneLine", &R::DrawOneLine}};
-
 constexpr const char* kListNames[] = {"category", "memory", "newGames", "speed", "focus", "Math"};
 
-std::span<const IntKey> GameKeys(RemoteList list) {
-  switch (list) {
-    case RemoteList::Memory: return kMemoryKeys;
-    case RemoteList::NewGames: return kNewGamesKeys;
-    case RemoteList::Speed: return kSpeedKeys;
-    case RemoteList::Focus: return kFocusKeys;
-    case RemoteList::Math: return kMathKeys;
-    case RemoteList::Category: break;
+// The game keys `list` places, in list order; for RemoteList::Category, the keys read but placing
+// nothing.
+std::vector<const char*> GameKeys(RemoteList list) {
+  std::vector<const char*> keys;
+  for (const GameDescriptor* game : GameDescriptors()) {
+    const bool wanted = list == RemoteList::Category
+                            ? game->remoteKey == RemoteKey::ReadOnly
+                            : game->remoteKey == RemoteKey::Listed &&
+                                  static_cast<int>(game->card.category) == static_cast<int>(list) - 1;
+    if (wanted) keys.push_back(game->card.key);
   }
-  return {};
+  return keys;
 }
 
 // Copies the string values of `keys`; a value of another type refuses the document.
@@ -81,21 +51,26 @@ std::string ReadStrings(const nlohmann::json& json, std::span<const StringKey> k
   return {};
 }
 
-std::string ReadInts(const nlohmann::json& json, std::span<const IntKey> keys, R& out) {
-  for (const IntKey& k : keys) {
-    auto it = json.find(k.key);
+std::string ReadInts(const nlohmann::json& json, const std::vector<const char*>& keys, R& out) {
+  for (const char* key : keys) {
+    auto it = json.find(key);
     if (it == json.end()) continue;
     const bool fits = it->is_number_integer() && (it->is_number_unsigned()
                                                       ? it->get<std::uint64_t>() <= INT32_MAX
                                                       : it->get<std::int64_t>() >= INT32_MIN &&
                                                             it->get<std::int64_t>() <= INT32_MAX);
-    if (!fits) return std::string("\"") + k.key + "\" is not a whole number";
-    out.*k.field = static_cast<int>(it->get<std::int64_t>());
+    if (!fits) return std::string("\"") + key + "\" is not a whole number";
+    out.games[key] = static_cast<int>(it->get<std::int64_t>());
   }
   return {};
 }
 
 }  // namespace
+
+int RemoteConfigRecord::GamePosition(std::string_view key) const {
+  auto it = games.find(key);
+  return it == games.end() ? 0 : it->second;
+}
 
 const char* RemoteListName(RemoteList list) { return kListNames[static_cast<int>(list)]; }
 
@@ -125,7 +100,7 @@ std::vector<RemotePosition> ListPositions(const RemoteConfigRecord& record, Remo
       positions.push_back({k.key, ParseCategoryPosition(record.*k.field)});
     return positions;
   }
-  for (const IntKey& k : GameKeys(list)) positions.push_back({k.key, record.*k.field});
+  for (const char* key : GameKeys(list)) positions.push_back({key, record.GamePosition(key)});
   return positions;
 }
 
@@ -139,7 +114,7 @@ std::string ReadRemoteConfig(const nlohmann::json& json, RemoteConfigRecord& out
   constexpr StringKey kShowFitTest[] = {{"ShowFitTest", &R::ShowFitTest}};
   std::string problem = ReadStrings(json, kShowFitTest, out);
   if (problem.empty()) problem = ReadStrings(json, kCategoryKeys, out);
-  if (problem.empty()) problem = ReadInts(json, kUnusedKeys, out);
+  // The read-only keys first (GameKeys(Category)), then each list's.
   for (RemoteList list : kRemoteListOrder)
     if (problem.empty()) problem = ReadInts(json, GameKeys(list), out);
   return problem;

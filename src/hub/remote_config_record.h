@@ -1,13 +1,14 @@
 // The downloaded configuration record and the rules that read it. RemoteConfigRecord holds the
 // values of one configuration file by key: "ShowFitTest" (string), the five category positions
 // "Memory", "NewGames", "Speed", "Focus", "Math" (strings holding a decimal integer) and one
-// integer position per reorderable hub game. ReadRemoteConfig() fills a record from parsed JSON
-// and refuses the whole document (with a reason) when it is not an object, "ShowFitTest" or a
-// category value is not a string, or a game key is not an integer; a missing key leaves its field
-// empty or 0. A category string that is empty or not a decimal integer places nothing:
+// integer position per game whose descriptor names a remote key (app/game_descriptor.h).
+// ReadRemoteConfig() fills a record from parsed JSON and refuses the whole document (with a
+// reason) when it is not an object, "ShowFitTest" or a category value is not a string, or a game
+// key is not an integer; a missing key leaves its field empty or 0. A category string that is empty or not a decimal integer places nothing:
 // ListPositions() skips that entry only. Unknown keys are ignored. Pure functions; any thread.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,17 +24,11 @@ inline constexpr JsonLimits kRemoteConfigLimits{
 
 struct RemoteConfigRecord {
   std::string ShowFitTest;
-  std::string Memory;
-  int MemoryPaths = 0, RemindMatrix = 0, RecallBall = 0, ShapeJudgment = 0, QuickThinking = 0;
-  std::string NewGames;
-  int ZozuravIvududa = 0, FloatingColors = 0, JoinTheCircles = 0, HanoiTower = 0, DrawOneLine = 0,
-      WordSearch = 0, OneGoSketch = 0, Squid = 0;
-  std::string Focus;
-  int NumberSequence = 0, PackUp = 0, MatchUp = 0, SpatialMatchUp = 0, DodirFood = 0;
-  std::string Speed;
-  int RationalCar = 0, PlaneDirection = 0, LaserBalls = 0, ColorHarmony = 0, IdenticalCards = 0;
-  std::string Math;
-  int SpaceShapes = 0, Billing = 0, DodirTwist = 0, MCQ = 0, TrueFalse = 0, InsectSmasher = 0;
+  std::string Memory, NewGames, Speed, Focus, Math;  // category positions
+  std::map<std::string, int, std::less<>> games;     // position by game card key
+
+  // The position read for game key `key` (0 when the document had none).
+  int GamePosition(std::string_view key) const;
 };
 
 // The six reorderable hub lists, in the order a configuration is applied.

@@ -1,24 +1,19 @@
 #include "hub/round_clock.h"
 
 #include "app/game_manager.h"
+#include "app/shown.h"
 #include "hub/level_selection.h"
 
 namespace zv {
 
-namespace {
-
-bool Shown(const Ref<GameObject>& object) { return object && object->ActiveSelf(); }
-
-}  // namespace
-
 bool PausePanelShown() {
   GameManager* hub = GameManager::Instance.Get();
-  return hub && Shown(hub->PausePanel);
+  return hub && IsShown(hub->PausePanel);
 }
 
 bool HubAcceptsPlayTaps() {
   GameManager* hub = GameManager::Instance.Get();
-  return hub && hub->GameStarted && !Shown(hub->PausePanel) && !Shown(hub->HowToPlayPanel);
+  return hub && hub->GameStarted && !IsShown(hub->PausePanel) && !IsShown(hub->HowToPlayPanel);
 }
 
 void ClockedRound::Update() {

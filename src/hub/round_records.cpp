@@ -1,6 +1,7 @@
 #include "hub/round_records.h"
 
 #include "app/current_game.h"
+#include "app/game_descriptor.h"
 #include "platform/services/settings_store.h"
 
 namespace zv {
@@ -13,6 +14,11 @@ RoundKeys RoundKeys::Prefixed(int gameName) {
 RoundKeys RoundKeys::Suffixed(int gameName) {
   const std::string name = CurrentGameName(gameName);
   return {name + "_BestScore", name + "_BestStat"};
+}
+
+RoundKeys RoundKeys::Of(int gameName) {
+  const GameDescriptor* game = FindGameByValue(gameName);
+  return game && game->keyScheme == KeyScheme::Suffixed ? Suffixed(gameName) : Prefixed(gameName);
 }
 
 bool UpdateBestScore(ISettingsStore& store, const RoundKeys& keys, int score) {

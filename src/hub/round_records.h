@@ -19,6 +19,8 @@ struct RoundKeys {
   static RoundKeys Prefixed(int gameName);
   // name + "_BestScore", name + "_BestStat".
   static RoundKeys Suffixed(int gameName);
+  // The keys of the game's descriptor's key scheme (Prefixed when it names none).
+  static RoundKeys Of(int gameName);
 };
 
 // Whether a higher or a lower statistic is the better one (moves, times).

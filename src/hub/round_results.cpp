@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/game_manager.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "hub/level_selection.h"
@@ -23,10 +24,6 @@ void SetBar(const Ref<Slider>& bar, const Ref<Text>& label, float percent) {
 
 void SetText(const Ref<Text>& text, const std::string& value) {
   if (text) text->SetText(value);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 }  // namespace

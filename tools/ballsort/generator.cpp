@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 #include "platform/services/random.h"
 
 namespace zv::zuballsort {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 
 namespace zv::zuballsort {
 

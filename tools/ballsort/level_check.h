@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ballsort/solver.h"
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 
 namespace zv::zuballsort {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <queue>
 
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 
 namespace zv::zuballsort {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 
 namespace zv::zuballsort {
 

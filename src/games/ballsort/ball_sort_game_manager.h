@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 #include "platform/core/object.h"
 #include "platform/ui/text.h"
 

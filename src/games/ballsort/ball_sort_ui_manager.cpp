@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/game_manager.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/ballsort/ball_sort_game_manager.h"
 #include "games/ballsort/level_complete_panel.h"
@@ -16,12 +17,10 @@ namespace zv::zuballsort {
 
 namespace {
 
-bool IsShown(const Ref<GameObject>& object) { return object && object->ActiveInHierarchy(); }
-
 // The hub's message panel, when it is open, is the top panel.
 bool CloseHubMessage() {
   zv::GameManager* hub = zv::GameManager::Instance.Get();
-  if (!hub || !IsShown(hub->MessagePanel)) return false;
+  if (!hub || !IsShownInHierarchy(hub->MessagePanel)) return false;
   hub->HideMessage();
   return true;
 }
@@ -133,7 +132,7 @@ void UIManager::OnClickCloseTutorial() {
 
 void UIManager::LateUpdate() {
   if (Input::Of(GetScene()).BackPressed()) HandleBack();
-  pauseWasOpen_ = IsShown(pauseScreen);
+  pauseWasOpen_ = IsShownInHierarchy(pauseScreen);
   hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown();
 }
 
@@ -152,11 +151,11 @@ void UIManager::HandleBack() {
     undoBoardPause();
     return;
   }
-  if (IsShown(_levelCompletePanel)) {
+  if (IsShownInHierarchy(_levelCompletePanel)) {
     if (auto* panel = _levelCompletePanel->GetComponent<LevelCompletePanel>()) panel->OnClickMainMenu();
     return;
   }
-  if (IsShown(_tutorialPanel)) {
+  if (IsShownInHierarchy(_tutorialPanel)) {
     OnClickCloseTutorial();
     undoBoardPause();
     return;

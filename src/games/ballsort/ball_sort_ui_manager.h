@@ -11,7 +11,7 @@
 // the level-complete panel for the main menu, else shows the pause screen. Main thread only.
 #pragma once
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 #include "games/ballsort/levels_panel.h"
 #include "games/common/listener_list.h"
 #include "platform/core/scene.h"

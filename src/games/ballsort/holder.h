@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 #include "platform/core/object.h"
 
 namespace zv::zuballsort {

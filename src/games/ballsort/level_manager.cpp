@@ -5,7 +5,7 @@
 
 #include "games/ballsort/ball.h"
 #include "games/ballsort/ball_sort_game_manager.h"
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 #include "games/ballsort/ball_sort_sounds.h"
 #include "games/ballsort/holder.h"
 #include "games/ballsort/resource_manager.h"

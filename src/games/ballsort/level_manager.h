@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 #include "games/common/listener_list.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"

@@ -1,5 +1,6 @@
 #include "games/ballsort/level_tile_ui.h"
 
+#include "app/shown.h"
 #include "games/ballsort/ball_sort_look.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_factory.h"
@@ -10,10 +11,6 @@ namespace {
 
 constexpr float kTileSize = 200;
 constexpr float kTileRadius = 44;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // A full-size face of the tile (hidden until a mark shows it).
 GameObject* Face(GameObject* tile, const char* name, Color color) {

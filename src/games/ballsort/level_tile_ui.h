@@ -5,7 +5,7 @@
 // fields. Main thread only.
 #pragma once
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 #include "platform/core/object.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_event.h"

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "app/game_manager.h"
+#include "app/shown.h"
 #include "app/ui_texts.h"
 #include "app/sound_manager.h"
 #include "games/ballsort/ball_sort_game_manager.h"
 #include "games/ballsort/ball_sort_look.h"
 #include "games/ballsort/resource_manager.h"
 #include "games/ballsort/zozurav_ivududa.h"
+#include "games/common/level_menu/level_counter.h"
 #include "localization/localization_manager.h"
 #include "platform/anim/tween.h"
 #include "platform/services/settings_store.h"
@@ -22,10 +24,6 @@ namespace {
 
 constexpr const char* kLastLevelPlayed = "LastLevelPlayed";
 constexpr const char* kLevelRefused = "This level could not be loaded.";
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 int ReadInt(const char* key, int fallback) {
   ISettingsStore* settings = ResourceManager::Settings();
@@ -163,7 +161,7 @@ void LevelsPanel::SetCounter(int shown) {
   GameManager* manager = GameManager::Instance.Get();
   if (!manager || !manager->levelNumberText) return;
   const int total = static_cast<int>(ResourceManager::GetLevels(_gameMode).size()) + 1;
-  manager->levelNumberText->SetText("(" + std::to_string(shown) + "/" + std::to_string(total) + ")");
+  manager->levelNumberText->SetText(LevelCounterText(shown, total));
 }
 
 void LevelsPanel::ShowUnlockedCounter() { SetCounter(ReadInt("TotalLevelsUnlocked", 1)); }

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 #include "games/ballsort/level_tile_ui.h"
 #include "platform/core/scene.h"
 #include "platform/ui/paged_scroller.h"

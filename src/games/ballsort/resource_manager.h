@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 
 namespace zv {
 class ISettingsStore;

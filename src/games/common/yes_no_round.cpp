@@ -83,13 +83,13 @@ void YesNoRound::Wrong() {
   PlayWrongSound();
 }
 
-void YesNoRound::UpdateScore() { UpdateBestScore(Store(*this), RoundKeys::Prefixed(GameName()), Score); }
+void YesNoRound::UpdateScore() { UpdateBestScore(Store(*this), RoundKeys::Of(GameName()), Score); }
 
-void YesNoRound::UpdateStats() { UpdateBestStat(Store(*this), RoundKeys::Prefixed(GameName()), RightAnswers); }
+void YesNoRound::UpdateStats() { UpdateBestStat(Store(*this), RoundKeys::Of(GameName()), RightAnswers); }
 
 void YesNoRound::UpdateScoreData() {
   if (LevelSelection* selection = Selection())
-    RefreshScoreData(*selection, Store(*this), RoundKeys::Prefixed(GameName()),
+    RefreshScoreData(*selection, Store(*this), RoundKeys::Of(GameName()),
                      {Score, AccuracyPercent(RightAnswers, TotalQuestions)});
 }
 

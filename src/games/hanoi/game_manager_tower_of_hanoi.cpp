@@ -1,6 +1,7 @@
 #include "games/hanoi/game_manager_tower_of_hanoi.h"
 
 #include "app/game_manager.h"
+#include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "platform/input/input.h"
@@ -23,10 +24,6 @@ constexpr int kRatingEvery = 6;
 const Color kAnswerColor{0.5294118f, 0.5568628f, 0.6509804f, 1};
 const Color kChosenAnswerColor{0.8f, 0.65f, 0.65f, 1};
 
-bool Shown(const Ref<GameObject>& o) { return o && o->ActiveSelf(); }
-void SetShown(const Ref<GameObject>& o, bool shown) {
-  if (GameObject* p = o.Get()) p->SetActive(shown);
-}
 GameManager* Hub() { return GameManager::Instance.Get(); }
 Gameplay_TowerOfHanoi* Board() { return Gameplay_TowerOfHanoi::Instance.Get(); }
 
@@ -41,7 +38,7 @@ GameManager_TowerOfHanoi::GameManager_TowerOfHanoi() {
   LevelCount = 100;
   policy.keys.prefix = "th";
   policy.onLevelSelected = [this](int) {
-    if (!Shown(LevelCompletePanel)) GenerateSelectedLevel();
+    if (!IsShown(LevelCompletePanel)) GenerateSelectedLevel();
   };
 }
 
@@ -66,11 +63,11 @@ void GameManager_TowerOfHanoi::Update() {
 
 void GameManager_TowerOfHanoi::LateUpdate() {
   GameManager* hub = Hub();
-  hubOverlayShown_ = hub && (Shown(hub->MessagePanel) || Shown(hub->RatePanel) || Shown(hub->LoadingSplash));
+  hubOverlayShown_ = hub && (IsShown(hub->MessagePanel) || IsShown(hub->RatePanel) || IsShown(hub->LoadingSplash));
 }
 
 bool GameManager_TowerOfHanoi::BoardBlocked() const {
-  return Shown(MainMenuPanel) || Shown(PausePanel) || Shown(HowToPlayPanel) || Shown(LevelCompletePanel);
+  return IsShown(MainMenuPanel) || IsShown(PausePanel) || IsShown(HowToPlayPanel) || IsShown(LevelCompletePanel);
 }
 
 void GameManager_TowerOfHanoi::GenerateSelectedLevel() {
@@ -89,10 +86,10 @@ void GameManager_TowerOfHanoi::StartLevel() {
     return;
   }
   if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
-  const bool fromComplete = Shown(LevelCompletePanel);
+  const bool fromComplete = IsShown(LevelCompletePanel);
   if (fromComplete && (selectedLevel + 1) % kRatingEvery == 0)
     if (GameManager* hub = Hub()) hub->ShowReviewOnLevelCompleteNewGame();
-  if (fromComplete || Shown(PausePanel)) {
+  if (fromComplete || IsShown(PausePanel)) {
     GenerateSelectedLevel();
     Invoke("HideLevelCompletePanel", kHideCompletePanelDelay, [this] { SetShown(LevelCompletePanel, false); });
   }
@@ -121,7 +118,7 @@ void GameManager_TowerOfHanoi::ShowLevelMenu() {
 }
 
 void GameManager_TowerOfHanoi::RestartLevel() {
-  if (Shown(LevelCompletePanel)) --selectedLevel;
+  if (IsShown(LevelCompletePanel)) --selectedLevel;
   StartLevel();
 }
 
@@ -163,12 +160,12 @@ void GameManager_TowerOfHanoi::Home(const std::string& /*name*/) {
 
 void GameManager_TowerOfHanoi::btnPausePanel() {
   PlayClickSound();
-  SetShown(PausePanel, !Shown(PausePanel));
+  SetShown(PausePanel, !IsShown(PausePanel));
 }
 
 void GameManager_TowerOfHanoi::btnHowToPlay() {
   PlayClickSound();
-  if (Shown(HowToPlayPanel)) {
+  if (IsShown(HowToPlayPanel)) {
     SetShown(HowToPlayPanel, false);
     return;
   }
@@ -199,14 +196,14 @@ void GameManager_TowerOfHanoi::ShowFail() {
 }
 
 void GameManager_TowerOfHanoi::BackKey() {
-  if (Shown(HowToPlayPanel)) {
+  if (IsShown(HowToPlayPanel)) {
     btnHowToPlay();
-  } else if (Shown(LevelCompletePanel)) {
+  } else if (IsShown(LevelCompletePanel)) {
     PlayClickSound();
     ShowLevelMenu();
-  } else if (Shown(PausePanel)) {
+  } else if (IsShown(PausePanel)) {
     btnPausePanel();
-  } else if (Shown(GameplayPanel) && !Shown(MainMenuPanel)) {
+  } else if (IsShown(GameplayPanel) && !IsShown(MainMenuPanel)) {
     btnPausePanel();
   } else {
     btnHome();

@@ -19,11 +19,18 @@ constexpr const char* kHighlightClose = "</color></b>";
 std::string Highlighted(const std::string& lead, const std::string& gap, const std::string& value,
                         const std::string& unit, const std::string& tail) {
   std::string line = LocalizedPiece(lead) + gap + kHighlightOpen + value + unit + kHighlightClose;
-  if (!tail.empty()) line += " " + LocalizedPiece(tail);
+  if (!tail.empty()) {
+    line += ' ';
+    line += LocalizedPiece(tail);
+  }
   return ShapeForDisplay(line);
 }
 
-std::string Unit(const char* word) { return " " + LocalizedPiece(word); }
+std::string Unit(const char* word) {
+  std::string unit = " ";
+  unit += LocalizedPiece(word);
+  return unit;
+}
 
 }  // namespace
 

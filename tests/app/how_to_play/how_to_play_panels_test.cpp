@@ -37,13 +37,13 @@ class HowToPlayPanelsTest : public ::testing::Test {
 TEST_F(HowToPlayPanelsTest, BuildsTheTwentyFourPanelsInGameOrderHiddenWithTheirParts) {
   EXPECT_EQ(HowToPlayPanels::Instance.Get(), panels);
   EXPECT_EQ(panels->Object().Name(), "HowToPlayPanels");
-  ASSERT_EQ(panels->panels.size(), kHowToPlayPanelNames.size());
+  ASSERT_EQ(panels->panels.size(), HowToPlayPanelNames().size());
   for (int game = 1; game <= 24; ++game) {
-    SCOPED_TRACE(kHowToPlayPanelNames[game - 1]);
+    SCOPED_TRACE(HowToPlayPanelNames()[game - 1]);
     GameObject* panel = panels->PanelFor(game);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel, panels->panels[game - 1].Get());
-    EXPECT_EQ(panel->Name(), kHowToPlayPanelNames[game - 1]);
+    EXPECT_EQ(panel->Name(), HowToPlayPanelNames()[game - 1]);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_NE(AnimatorOf(panel), nullptr);
     for (const char* button : {"replayAnimation", "btnHowToPlay"}) {
@@ -65,7 +65,7 @@ TEST_F(HowToPlayPanelsTest, PanelForOutsideOneToTwentyFourIsNull) {
 
 TEST_F(HowToPlayPanelsTest, EveryIllustrationLoopsMovesItsFingerAndAnimatesOnlyItsOwnProps) {
   for (int game = 1; game <= 24; ++game) {
-    SCOPED_TRACE(kHowToPlayPanelNames[game - 1]);
+    SCOPED_TRACE(HowToPlayPanelNames()[game - 1]);
     GameObject* panel = panels->PanelFor(game);
     Animator* animator = AnimatorOf(panel);
     ASSERT_NE(animator, nullptr);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/training/truefalse/true_false_equation.h"
+#include "games/training/truefalse/rules/true_false_equation.h"
 #include "games/training/truefalse/true_false_game.h"
 #include "games/training/truefalse/true_false_manager.h"
 #include "hub/level_selection.h"

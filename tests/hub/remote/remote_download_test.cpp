@@ -91,7 +91,7 @@ TEST_F(RemoteDownloadTest, AGoodFileReordersTheHubAndWritesShowFitTest) {
             (Names{"Math", "Focus", "Speed", "NewGames", "Memory"}));
   EXPECT_EQ(app.ShowFitTest(), "false");
   EXPECT_EQ(ReadFile(app.data / "Remote.json"), kGoodFile);
-  EXPECT_EQ(app.Find("remote")->GetComponent<RemoteConfigs>()->remoteConfig.MemoryPaths, 4);
+  EXPECT_EQ(app.Find("remote")->GetComponent<RemoteConfigs>()->remoteConfig.GamePosition("MemoryPaths"), 4);
 }
 
 TEST_F(RemoteDownloadTest, BadCategoryValuesSkipOnlyTheirEntryAndMissingGameKeysReadZero) {

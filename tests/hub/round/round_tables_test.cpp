@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/current_game.h"
+#include "app/game_descriptor.h"
 #include "hub/level_selection.h"
 #include "hub/level_selection_screen.h"
 #include "hub/training_game.h"
@@ -15,6 +17,8 @@ namespace zv {
 namespace {
 
 using testing::RoundHub;
+
+int RowOf(CurrentGame game) { return FindGameByValue(static_cast<int>(game))->tableRow; }
 
 class FakeController : public TrainingGame {
  public:
@@ -50,8 +54,8 @@ struct TablesHub : RoundHub {
       BuildStartScreen(root, *selection, look);
       BuildResultsScreen(root, *selection, look);
       // Created late-row first, so the table order, not the creation order, must decide.
-      late = root->GetScene().CreateObject("Late", root)->AddComponent<FakeController>("late", table_rows::kTrueFalse, &log);
-      early = root->GetScene().CreateObject("Early", root)->AddComponent<FakeController>("early", table_rows::kNumberSequence, &log);
+      late = root->GetScene().CreateObject("Late", root)->AddComponent<FakeController>("late", RowOf(CurrentGame::TrueFalse), &log);
+      early = root->GetScene().CreateObject("Early", root)->AddComponent<FakeController>("early", RowOf(CurrentGame::NumberSequence), &log);
       return root;
     });
     selection = LevelSelection::Instance.Get();

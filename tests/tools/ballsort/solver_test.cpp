@@ -5,7 +5,7 @@
 
 #include "ballsort/generator.h"
 #include "ballsort/solver.h"
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 #include "platform/services/random.h"
 
 namespace zv::zuballsort {

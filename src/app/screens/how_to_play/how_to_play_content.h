@@ -1,6 +1,7 @@
 // What each how-to-play panel says and shows: per training game (CurrentGame 1..24, in order) two
 // to four instruction lines in the source language and the function that builds and animates its
-// illustration on a TutorialStage. Title, emoji and category colour come from the game catalog.
+// illustration on a TutorialStage, taken from the games' descriptors. Title, emoji and category
+// colour come from the game catalog.
 #pragma once
 
 #include <array>

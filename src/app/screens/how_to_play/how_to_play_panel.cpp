@@ -86,7 +86,7 @@ GameObject* BuildHowToPlayPanel(GameObject* parent, int game) {
   const Color accent = AccentOf(*entry);
 
   GameObject* root = nullptr;
-  Image* card = theme::CreateModal(parent, kHowToPlayPanelNames[static_cast<size_t>(game - 1)], kCardSize, &root);
+  Image* card = theme::CreateModal(parent, HowToPlayPanelNames()[static_cast<size_t>(game - 1)], kCardSize, &root);
   GameObject* cardObject = &card->Object();
   AddPopIn(cardObject, 0.9f, 0.25f, /*unscaled=*/true);
 

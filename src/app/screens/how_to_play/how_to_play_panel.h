@@ -1,5 +1,5 @@
 // Builds one how-to-play panel: a modal card (theme::CreateModal) named after the game's entry of
-// kHowToPlayPanelNames, holding the game's emoji badge and title, its animated illustration
+// HowToPlayPanelNames(), holding the game's emoji badge and title, its animated illustration
 // "TutorialAnim", the instruction lines as translated labels, a replay button (replayAnimation)
 // and a close button (btnHowToPlay), both calling GameManager::Instance. The panel is returned
 // active; the caller hides it. Main thread only.

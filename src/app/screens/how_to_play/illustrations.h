@@ -1,5 +1,6 @@
-// The illustrations of the 24 how-to-play panels, one function per training game: each adds its
-// props to the stage and records their motion (how_to_play_content.cpp lists them per game).
+// The illustrations of the how-to-play panels of the games not built yet, one function per
+// training game: each adds its props to the stage and records their motion (the games'
+// descriptors name them). Built games keep their illustration in their own folder.
 #pragma once
 
 namespace zv::howto {
@@ -28,9 +29,7 @@ void IllustrateColorHarmony(TutorialStage& stage);
 void IllustrateIdenticalCards(TutorialStage& stage);
 // Maths games.
 void IllustrateBilling(TutorialStage& stage);
-void IllustrateDodirTwist(TutorialStage& stage);
 void IllustrateMCQ(TutorialStage& stage);
-void IllustrateTrueFalse(TutorialStage& stage);
 void IllustrateInsectSmasher(TutorialStage& stage);
 void IllustrateSpaceShapes(TutorialStage& stage);
 // The one-stroke drawing game.

@@ -39,35 +39,6 @@ void IllustrateBilling(TutorialStage& stage) {
   stage.Points("Points", "+50", {-20, 60}, 1.85f);
 }
 
-void IllustrateDodirTwist(TutorialStage& stage) {
-  Storyboard& s = stage.Story();
-  struct Box {
-    const char* name;
-    const char* tag;
-    const char* code;
-    float y;
-  };
-  for (const Box& box : {Box{"NumberBox", "123", "B52", 130}, Box{"LetterBox", "ABC", "E12", 5}}) {
-    GameObject* card = &stage.Card(box.name, {0, box.y}, {480, 110})->Object();
-    stage.Symbol("Tag", box.tag, {-175, 0}, {110, 90}, 34, theme::kInkSoft, card);
-    stage.Symbol("Code", box.code, {40, 0}, {240, 100}, 66, stage.Accent(), card);
-    s.Start(std::string(box.name) + "/Code", AnimProperty::ScaleUniform, 0);
-  }
-  stage.YesNoButtons();
-  stage.Mark("Right1", true, {-120, -72}, 64);
-  stage.Mark("Right2", true, {120, -72}, 64);
-
-  // E is a vowel: yes. Then 52 is not divisible by 3: no.
-  s.Pop("LetterBox/Code", 0.4f);
-  stage.TapProp("Yes", 1.4f);
-  s.Pop("Right1", 1.55f);
-  s.Vanish("Right1", 2.1f);
-  s.Vanish("LetterBox/Code", 2.2f);
-  s.Pop("NumberBox/Code", 2.5f);
-  stage.TapProp("No", 3.5f);
-  s.Pop("Right2", 3.65f);
-}
-
 void IllustrateMCQ(TutorialStage& stage) {
   Storyboard& s = stage.Story();
   GameObject* equation = &stage.Card("Equation", {0, 125}, {600, 130})->Object();
@@ -90,29 +61,6 @@ void IllustrateMCQ(TutorialStage& stage) {
   s.Pop("Equation/Found", 1.65f);
   s.Pop("Right", 1.75f);
   stage.Points("Points", "+50", {0, 210}, 1.75f);
-}
-
-void IllustrateTrueFalse(TutorialStage& stage) {
-  Storyboard& s = stage.Story();
-  // 7 + 3 = 10 is right: yes. 9 - 4 = 6 is wrong: no.
-  const std::pair<const char*, const char*> questions[] = {{"7  +  3", "10"}, {"9  -  4", "6"}};
-  for (int q = 0; q < 2; ++q) {
-    GameObject* card = &stage.Card("Question" + std::to_string(q + 1), {0, 90}, {520, 220})->Object();
-    stage.Symbol("Equation", questions[q].first, {0, 45}, {480, 90}, 68, theme::kInk, card);
-    stage.Symbol("Result", questions[q].second, {0, -50}, {480, 90}, 68, stage.Accent(), card);
-  }
-  stage.YesNoButtons();
-  stage.Mark("Right1", true, {-120, -72}, 64);
-  stage.Mark("Right2", true, {120, -72}, 64);
-
-  s.Pop("Question1", 0.3f);
-  stage.TapProp("Yes", 1.4f);
-  s.Pop("Right1", 1.55f);
-  s.Vanish("Right1", 2.1f);
-  s.Vanish("Question1", 2.2f);
-  s.Pop("Question2", 2.5f);
-  stage.TapProp("No", 3.6f);
-  s.Pop("Right2", 3.75f);
 }
 
 void IllustrateInsectSmasher(TutorialStage& stage) {

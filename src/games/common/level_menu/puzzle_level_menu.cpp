@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sound_manager.h"
+#include "games/common/level_menu/level_counter.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
 
@@ -169,7 +170,7 @@ void PuzzleLevelMenu::CompleteSelectedLevel() {
 // After the last level the stored current level is one past the count; the counter stops at it.
 void PuzzleLevelMenu::ShowLevelNumber(int level) {
   level = std::min(level, LevelCount);
-  if (levelNumber) levelNumber->SetText("(" + std::to_string(level) + "/" + std::to_string(LevelCount) + ")");
+  if (levelNumber) levelNumber->SetText(LevelCounterText(level, LevelCount));
 }
 
 void PuzzleLevelMenu::ShowSelectedPage(int level) {

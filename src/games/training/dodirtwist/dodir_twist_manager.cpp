@@ -1,5 +1,6 @@
 #include "games/training/dodirtwist/dodir_twist_manager.h"
 
+#include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "platform/services/random.h"
 #include "platform/services/services.h"
 
@@ -35,7 +36,7 @@ void Manager::ShowCode(Place place, std::string codeLetter, int codeNumber) {
   SetText(txtVowel, isVowel ? code : "");
 }
 
-int Manager::TableOrder() const { return table_rows::kDodirTwist; }
+int Manager::TableOrder() const { return kDodirTwistGame.tableRow; }
 
 void Manager::Awake() {
   YesNoRound::Awake();

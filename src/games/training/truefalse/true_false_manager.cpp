@@ -1,6 +1,7 @@
 #include "games/training/truefalse/true_false_manager.h"
 
-#include "games/training/truefalse/true_false_equation.h"
+#include "games/training/truefalse/true_false_descriptor.h"
+#include "games/training/truefalse/rules/true_false_equation.h"
 #include "platform/services/services.h"
 
 namespace zv::TrueFalse {
@@ -15,7 +16,7 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 
 }  // namespace
 
-int Manager::TableOrder() const { return table_rows::kTrueFalse; }
+int Manager::TableOrder() const { return kTrueFalseGame.tableRow; }
 
 void Manager::Awake() {
   YesNoRound::Awake();

@@ -1,4 +1,4 @@
-#include "games/training/truefalse/true_false_equation.h"
+#include "games/training/truefalse/rules/true_false_equation.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 
 namespace zv::zuballsort {
 namespace {

@@ -1,8 +1,8 @@
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 
 #include <nlohmann/json.hpp>
 
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 #include "platform/services/json_records.h"
 
 namespace zv::zuballsort {

@@ -1,4 +1,4 @@
-#include "games/ballsort/ball_sort_rules.h"
+#include "games/ballsort/rules/ball_sort_rules.h"
 
 #include <algorithm>
 #include <cstddef>

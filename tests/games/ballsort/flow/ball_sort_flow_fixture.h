@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 #include "platform/services/settings_store.h"
 #include "support/full_app.h"
 

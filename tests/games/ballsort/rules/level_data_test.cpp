@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 
 namespace zv::zuballsort {
 namespace {

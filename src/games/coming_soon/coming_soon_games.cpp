@@ -1,0 +1,292 @@
+#include "games/coming_soon/coming_soon_games.h"
+
+#include "app/current_game.h"
+#include "app/screens/how_to_play/how_to_play_lines.h"
+#include "app/screens/how_to_play/illustrations.h"
+
+namespace zv::coming_soon {
+
+const GameDescriptor kMemoryPathsGame = {
+    .card = {"MemoryPaths", "Memory Paths", "🏠", HubCategory::Memory,
+             static_cast<int>(CurrentGame::MemoryPath), "MemoryPath", true},
+    .howToPlayPanel = "MemoryPathTutorial",
+    .howToPlay = {"Watch the ball travel from house to house.",
+                  "Then tap the houses in the order the ball visited them.",
+                  "Each right house scores 50 points, and every path is followed by a longer one.",
+                  "The first wrong house ends the game."},
+    .illustrate = howto::IllustrateMemoryPath,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 0,
+};
+
+const GameDescriptor kRemindMatrixGame = {
+    .card = {"RemindMatrix", "Reduve Vivuzo", "🧩", HubCategory::Memory,
+             static_cast<int>(CurrentGame::RemindMatrix), "RemindMatrix", true},
+    .howToPlayPanel = "RemindMatrix",
+    .howToPlay = {"Some cells of the grid flash: remember them.",
+                  "Then tap the cells that flashed: each right cell scores 50 points.",
+                  "A grid done right brings a harder one; a mistake brings an easier one.",
+                  "The game lasts 12 trials."},
+    .illustrate = howto::IllustrateRemindMatrix,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 1,
+};
+
+const GameDescriptor kRecallBallGame = {
+    .card = {"RecallBall", "Recall the Ball", "⚽", HubCategory::Memory,
+             static_cast<int>(CurrentGame::RecallTheBall), "RecallTheBall", true},
+    .howToPlayPanel = "RecallTheBall",
+    .howToPlay = {"Mirrors appear on the board for 2 seconds, then hide.",
+                  "A light switches on: a ball leaves from it and bounces off the mirrors.",
+                  "Tap the light where the ball will leave the board: 90 points when right.",
+                  "The game lasts 15 trials."},
+    .illustrate = howto::IllustrateRecallTheBall,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 2,
+};
+
+const GameDescriptor kShapeJudgmentGame = {
+    .card = {"ShapeJudgment", "Shape Judgement", "🔷", HubCategory::Memory,
+             static_cast<int>(CurrentGame::ShapeJudgement), "ShapeJudgement", true},
+    .howToPlayPanel = "ShapeJudgement",
+    .howToPlay = {"Cards move along the row, one place at a time.",
+                  "Do the two marked cards, two places apart, show the same shape?", howto::kYesNo,
+                  howto::kClock},
+    .illustrate = howto::IllustrateShapeJudgement,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 3,
+};
+
+const GameDescriptor kQuickThinkingGame = {
+    .card = {"QuickThinking", "Quick Thinking", "⚡", HubCategory::Memory,
+             static_cast<int>(CurrentGame::QuickThinking), "QuickThinking", true},
+    .howToPlayPanel = "QuickThinking",
+    .howToPlay = {"One button at a time lights up.", "Tap it before it goes out: each hit scores 50 points.",
+                  "The lights stay on for less and less time.", howto::kClock},
+    .illustrate = howto::IllustrateQuickThinking,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 4,
+};
+
+const GameDescriptor kCoffeeMakerGame = {
+    .card = {"CoffeeMaker", "Coffee Maker", "☕", HubCategory::Memory,
+             static_cast<int>(CurrentGame::CoffeeMaker), "CoffeeMaker", false},
+    .howToPlayPanel = "CoffeeGameTutorial",
+    .howToPlay = {"Customers order one or two portions of an ingredient.",
+                  "Tap an ingredient to put it in the selected cup, then tap its fill button.",
+                  "A cup that matches an open order earns 1000 points.",
+                  "Tap a cup to throw it away. Each level lasts a set time."},
+    .illustrate = howto::IllustrateCoffeeMaker,
+};
+
+const GameDescriptor kOneGoSketchGame = {
+    .card = {"OneGoSketch", "Ver Ev Iradaz", "✏️", HubCategory::NewGames, 0, "Ver Ev Iradaz", true},
+    .remoteKey = RemoteKey::Listed,
+};
+
+const GameDescriptor kSquidGame = {
+    .card = {"Squid", "Squid", "🪡", HubCategory::NewGames, 0, "Squid", true},
+    .remoteKey = RemoteKey::Listed,
+};
+
+const GameDescriptor kFloatingColorsGame = {
+    .card = {"FloatingColors", "Vozezod Adoz", "🎨", HubCategory::NewGames, 0, "RoboticFlow", true},
+    .remoteKey = RemoteKey::Listed,
+};
+
+const GameDescriptor kJoinTheCirclesGame = {
+    .card = {"JoinTheCircles", "Vuva zav Everara", "🔵", HubCategory::NewGames, 0, "JoinTheCircles", true},
+    .remoteKey = RemoteKey::Listed,
+};
+
+const GameDescriptor kWordSearchGame = {
+    .card = {"WordSearch", "Duro Ruvizid", "🔤", HubCategory::NewGames, 0, "Duro Ruvizid", true},
+    .remoteKey = RemoteKey::Listed,
+};
+
+const GameDescriptor kDrawOneLineGame = {
+    .card = {"DrawOneLine", "Rada Raz Evez", "〰️", HubCategory::NewGames,
+             static_cast<int>(CurrentGame::DrawOneLine), "DrawOneLine", false},
+    .howToPlayPanel = "DrawOneLine",
+    .howToPlay = {"Draw every line of the figure in one stroke.",
+                  "Press on a dot and drag along the lines without lifting your finger.",
+                  "Each line can be drawn only once; lifting your finger ends the try.",
+                  "Draw all the lines to finish the level and unlock the next."},
+    .illustrate = howto::IllustrateDrawOneLine,
+    .remoteKey = RemoteKey::ReadOnly,
+};
+
+const GameDescriptor kNumberSequenceGame = {
+    .card = {"NumberSequence", "Number Sequence", "🔢", HubCategory::Speed,
+             static_cast<int>(CurrentGame::NumberSequence), "NumberSequence", true},
+    .howToPlayPanel = "NumberSequence",
+    .howToPlay = {"Pick a grid size to start.", "Tap a tile next to the empty slot to slide it there.",
+                  "Put the numbers back in order: 1, 2, 3...",
+                  "Every move lowers your score, so use as few moves as you can."},
+    .illustrate = howto::IllustrateNumberSequence,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 5,
+};
+
+const GameDescriptor kPackUpGame = {
+    .card = {"PackUp", "Pack Up", "🧳", HubCategory::Speed, static_cast<int>(CurrentGame::PackUp), "PackUp",
+             true},
+    .howToPlayPanel = "PackUp",
+    .howToPlay = {"The bag lies open with its sides laid flat.",
+                  "Tap an empty pocket to put the camera in it; the bag then folds shut.",
+                  "Right when the pocket that folds onto the camera is empty too: 50 points.", howto::kClock},
+    .illustrate = howto::IllustratePackUp,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 6,
+};
+
+const GameDescriptor kMatchUpGame = {
+    .card = {"MatchUp", "Match Up", "🃏", HubCategory::Speed, static_cast<int>(CurrentGame::MatchUp),
+             "MatchUp", true},
+    .howToPlayPanel = "MatchUp",
+    .howToPlay = {"Cards appear one at a time.",
+                  "Does the new card show the same symbol as the card before it?", howto::kYesNo,
+                  howto::kClock},
+    .illustrate = howto::IllustrateMatchUp,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 7,
+};
+
+const GameDescriptor kSpatialMatchUpGame = {
+    .card = {"SpatialMatchUp", "Spatial Match Up", "🧭", HubCategory::Speed,
+             static_cast<int>(CurrentGame::SpatialMatchUp), "SpatialMatchUp", true},
+    .howToPlayPanel = "SpatialMatchUp",
+    .howToPlay = {"Cards appear one at a time, each with a circle on it.",
+                  "Is the circle in the same position as on the card before?", howto::kYesNo, howto::kClock},
+    .illustrate = howto::IllustrateSpatialMatchUp,
+    .remoteKey = RemoteKey::Listed,
+};
+
+const GameDescriptor kDodirFoodGame = {
+    .card = {"DodirFood", "Dodir Food", "🍔", HubCategory::Speed, static_cast<int>(CurrentGame::DodirFood),
+             "DodirFood", true},
+    .howToPlayPanel = "DodirFood",
+    .howToPlay = {"Cards with letters are dealt one at a time.",
+                  "Tap yes when the letter is a vowel and no when it is not.", howto::kFifty, howto::kClock},
+    .illustrate = howto::IllustrateDodirFood,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 8,
+};
+
+const GameDescriptor kRationalCarGame = {
+    .card = {"RationalCar", "Rediduva Zeri", "🚗", HubCategory::Focus,
+             static_cast<int>(CurrentGame::RationalCar), "RationalCar", true},
+    .howToPlayPanel = "RationalCar",
+    .howToPlay = {"Cars of different colours drive onto the roads one after another.",
+                  "Tap the switches to change the tracks.",
+                  "Guide each car to the station of its own colour: 50 points.",
+                  "Each level lasts a set time; finishing it unlocks the next one."},
+    .illustrate = howto::IllustrateRationalCar,
+    .remoteKey = RemoteKey::Listed,
+};
+
+const GameDescriptor kPlaneDirectionGame = {
+    .card = {"PlaneDirection", "Plane Direction", "✈️", HubCategory::Focus,
+             static_cast<int>(CurrentGame::PlaneDirection), "PlaneDirection", true},
+    .howToPlayPanel = "PlaneDirection",
+    .howToPlay = {"A group of planes appears: one of them flies another way.",
+                  "Swipe in the direction that plane is flying.", "Each right swipe scores 50 points.",
+                  howto::kClock},
+    .illustrate = howto::IllustratePlaneDirection,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 10,
+};
+
+const GameDescriptor kLaserBallsGame = {
+    .card = {"LaserBalls", "Laser Balls", "🔦", HubCategory::Focus, static_cast<int>(CurrentGame::LaserBalls),
+             "LaserBalls", true},
+    .howToPlayPanel = "LaserBall",
+    .howToPlay = {"Balls are launched from the sides and fall.",
+                  "Slide the platform along the bottom to bounce each ball back up.",
+                  "Each ball that flies up through the scoring zone scores 50 points.", howto::kClock},
+    .illustrate = howto::IllustrateLaserBalls,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 11,
+};
+
+const GameDescriptor kColorHarmonyGame = {
+    .card = {"ColorHarmony", "Color Harmony", "🌈", HubCategory::Focus,
+             static_cast<int>(CurrentGame::ColorHarmony), "ColorHarmony", true},
+    .howToPlayPanel = "ColorHarmony",
+    .howToPlay = {"Two colour words are shown.",
+                  "Does the meaning of the first word match the ink colour of the second word?",
+                  "Ignore what the second word says. Each right answer scores 50 points.", howto::kClock},
+    .illustrate = howto::IllustrateColorHarmony,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 12,
+};
+
+const GameDescriptor kIdenticalCardsGame = {
+    .card = {"IdenticalCards", "Identical Cards", "🎴", HubCategory::Focus,
+             static_cast<int>(CurrentGame::IdenticalCards), "IdenticalCards", true},
+    .howToPlayPanel = "IdenticalCards",
+    .howToPlay = {"Tap two cards to turn them over.", "Equal pictures stay face up; others turn back.",
+                  "Each pair scores 50 points. Clear the board to get a bigger one.", howto::kClock},
+    .illustrate = howto::IllustrateIdenticalCards,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 13,
+};
+
+const GameDescriptor kTwistHolesGame = {
+    .card = {"TwistHoles", "Zadod Evozo", "🕳️", HubCategory::Focus,
+             static_cast<int>(CurrentGame::TwistHoles), "TwistHoles", false},
+    .howToPlayPanel = "TwistHoles",
+    .howToPlay = {"Stack the five disks on the sticks as the target picture shows.",
+                  "Tap a stick to lift its top disk, then tap the stick to put it on.",
+                  "Any disk may go on any stick. Each solved puzzle scores 50 points.", howto::kClock},
+    .illustrate = howto::IllustrateTwistHoles,
+    .tableRow = 9,
+};
+
+const GameDescriptor kSpaceShapesGame = {
+    .card = {"SpaceShapes", "Space Shapes", "🪐", HubCategory::Maths,
+             static_cast<int>(CurrentGame::SpaceShapes), "SpaceShapes", true},
+    .howToPlayPanel = "SpaceShapes",
+    .howToPlay = {"Many shapes are scattered over the screen.",
+                  "Exactly one is different: tap it to score 50 points.",
+                  "Every answer brings a new, harder board.", howto::kClock},
+    .illustrate = howto::IllustrateSpaceShapes,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 19,
+};
+
+const GameDescriptor kBillingGame = {
+    .card = {"Billing", "Billing", "🧾", HubCategory::Maths, static_cast<int>(CurrentGame::Billing),
+             "Billing", true},
+    .howToPlayPanel = "Billing",
+    .howToPlay = {"The bill shows what each person owes and the total.",
+                  "Your amount is missing: it is the total minus the others.",
+                  "Tap the right amount: 50 points.", howto::kClock},
+    .illustrate = howto::IllustrateBilling,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 14,
+};
+
+const GameDescriptor kMCQGame = {
+    .card = {"MCQ", "MCQ", "📝", HubCategory::Maths, static_cast<int>(CurrentGame::MCQ), "MCQ", true},
+    .howToPlayPanel = "MCQ",
+    .howToPlay = {"One part of the equation is hidden by a question mark.",
+                  "Tap the number or sign that belongs there.", howto::kFifty, howto::kClock},
+    .illustrate = howto::IllustrateMCQ,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 16,
+};
+
+const GameDescriptor kInsectSmasherGame = {
+    .card = {"InsectSmasher", "Zezuri Zidorur", "🐞", HubCategory::Maths,
+             static_cast<int>(CurrentGame::InsectSmasher), "InsectSmasher", true},
+    .howToPlayPanel = "InsectSmasher",
+    .howToPlay = {"Insects crawl towards the plate of food in the middle.",
+                  "Touch them to smash them: 50 points each.",
+                  "They come faster and faster: the eighth insect that reaches the plate ends the game."},
+    .illustrate = howto::IllustrateInsectSmasher,
+    .remoteKey = RemoteKey::Listed,
+    .tableRow = 18,
+};
+
+}  // namespace zv::coming_soon

@@ -1,0 +1,10 @@
+// Tower of Hanoi as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kHanoiTowerGame;
+
+}  // namespace zv

@@ -1,0 +1,10 @@
+// Veruz Odezi as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kDodirTwistGame;
+
+}  // namespace zv

@@ -1,0 +1,10 @@
+// True or False as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kTrueFalseGame;
+
+}  // namespace zv
