@@ -34,7 +34,7 @@ if command -v sqlite3 >/dev/null 2>&1 && [ ! -s "$settings_seeds/store.db" ]; th
 fi
 seed_dir() {  # target -> folder of starting inputs
   case "$1" in
-    fuzz_level_reader) echo assets/levels ;;
+    fuzz_level_reader) echo tests/fuzz/level-seeds assets/levels ;;
     fuzz_word_list) echo assets/lang ;;
     fuzz_remote_config) echo tests/fuzz/remote-config-seeds ;;
     fuzz_settings_db) echo "$settings_seeds" ;;
@@ -45,7 +45,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=$(seed_dir "$target")
   # Logs and SQLite chatter of the readers go to /dev/null; libFuzzer's own report stays.
-  build/fuzz/"$target" -max_total_time="$seconds" -close_fd_mask=2 -print_final_stats=1 \
+  build/fuzz/"$target" -max_total_time="$seconds" -max_len=16384 -close_fd_mask=2 -print_final_stats=1 \
     -artifact_prefix="$runs/$target-" "$corpus" $seeds >"$runs/$target.log" 2>&1 &
 done
 wait

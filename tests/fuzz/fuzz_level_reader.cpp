@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "games/ballsort/level_data.h"
+#include "games/ballsort/rules/level_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zv::zuballsort;

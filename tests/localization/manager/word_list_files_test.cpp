@@ -113,7 +113,7 @@ TEST(LoadLanguageTexts, AHostileFileIsRefusedAndItsLanguageShowsEnglish) {
   const Hostile cases[] = {
       {"FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
       {"device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }, "not a regular file"},
-      {"huge entry", text("Score\n" + std::string(1 << 20, 'x') + "\n"), "line 2 is longer than"},
+      {"huge entry", text("Score\n" + std::string(100000, 'x') + "\n"), "line 2 is longer than"},
       {"huge file", text(std::string(2 << 20, '\n')), "larger than"},
       {"too many lines", text(std::string(20000, '\n')), "more than 10000 lines"},
       {"invalid UTF-8", text("Puntos\nfa\xc3\x28l\n"), "not UTF-8"},
