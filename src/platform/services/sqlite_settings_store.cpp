@@ -167,12 +167,12 @@ bool SqliteSettingsStore::IsPersistent() const {
 
 std::size_t SqliteSettingsStore::PendingWrites() const {
   std::lock_guard lock(mutex_);
-  return pending_.size();
+  return pendingKeys_.size() + (clearPending_ ? 1 : 0);
 }
 
 bool SqliteSettingsStore::WaitUntilDurable(std::chrono::milliseconds limit) const {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, limit, [this] { return pending_.empty(); });
+  return changed_.wait_for(lock, limit, [this] { return !HasPending(); });
 }
 
 void SqliteSettingsStore::Remember(const SettingWrite& write) {
@@ -186,10 +186,23 @@ void SqliteSettingsStore::Remember(const SettingWrite& write) {
   }
 }
 
+void SqliteSettingsStore::Queue(const SettingWrite& write) {
+  if (write.kind == SettingWrite::Kind::DeleteAll) {
+    pendingKeys_.clear();
+    pendingVersions_.clear();
+    clearPending_ = true;
+    ++clearVersion_;
+    return;
+  }
+  const auto [entry, added] = pendingVersions_.try_emplace(write.key, 0);
+  ++entry->second;
+  if (added) pendingKeys_.push_back(write.key);
+}
+
 void SqliteSettingsStore::Write(SettingWrite write) {
   std::lock_guard lock(mutex_);
   if (!writable_) return Remember(write);
-  if (pending_.empty()) {
+  if (!HasPending()) {
     if (db_->Apply(write)) return;
     const int code = db_->LastErrorCode();
     if (IsPermanentWriteError(code)) {
@@ -203,7 +216,7 @@ void SqliteSettingsStore::Write(SettingWrite write) {
     }
   }
   Remember(write);
-  pending_.push_back(std::move(write));
+  Queue(write);
   changed_.notify_all();
 }
 
@@ -213,14 +226,24 @@ void SqliteSettingsStore::RetryLoop() {
   std::optional<std::chrono::steady_clock::time_point> giveUpAt;
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-    if (pending_.empty()) return;
+    changed_.wait(lock, [this] { return stopping_ || HasPending(); });
+    if (!HasPending()) return;
     if (stopping_ && !giveUpAt) giveUpAt = std::chrono::steady_clock::now() + kFlushAtExit;
     if (giveUpAt && std::chrono::steady_clock::now() >= *giveUpAt) {
-      LogError("settings: ", pending_.size(), " changes could not be saved before the app closed");
+      LogError("settings: ", PendingWrites(), " changed keys could not be saved before the app closed");
       return;
     }
-    const SettingWrite next = pending_.front();
+    // The next save: a waiting DeleteAll first, then the oldest waiting key with its latest value.
+    const bool clearing = clearPending_;
+    SettingWrite next{SettingWrite::Kind::DeleteAll, {}, {}};
+    std::uint64_t version = clearVersion_;
+    if (!clearing) {
+      next.key = pendingKeys_.front();
+      version = pendingVersions_.find(next.key)->second;
+      const std::optional<SettingValue>* value = InMemory(next.key);
+      next.kind = value && *value ? SettingWrite::Kind::Set : SettingWrite::Kind::Delete;
+      if (next.kind == SettingWrite::Kind::Set) next.value = **value;
+    }
     lock.unlock();
     if (!db) {
       SqliteOpenFailure failure;
@@ -230,21 +253,28 @@ void SqliteSettingsStore::RetryLoop() {
     const bool saved = db && !db->IsReadOnly() && db->Apply(next);
     const bool refused = db && !saved && IsPermanentWriteError(db->LastErrorCode());
     lock.lock();
-    if (saved || refused) {
-      if (refused) LogError("settings: ", Describe(next), " refused: ", db->LastError());
-      pending_.pop_front();
-      delay = kFirstRetryDelay;
-      if (pending_.empty()) {
-        overlay_.clear();
-        overlayCleared_ = false;
-        reportedQueue_ = false;
-        LogInfo("settings: the changes kept in memory are saved");
-        changed_.notify_all();
-      }
+    if (!saved && !refused) {
+      changed_.wait_for(lock, delay);
+      delay = std::min(delay * 2, kLongestRetryDelay);
       continue;
     }
-    changed_.wait_for(lock, delay);
-    delay = std::min(delay * 2, kLongestRetryDelay);
+    if (refused) LogError("settings: ", Describe(next), " refused: ", db->LastError());
+    delay = kFirstRetryDelay;
+    // Done unless a newer write of the same thing came in meanwhile (then it is saved again).
+    if (clearing) {
+      if (clearPending_ && clearVersion_ == version) clearPending_ = false;
+    } else if (!pendingKeys_.empty() && pendingKeys_.front() == next.key &&
+               pendingVersions_.find(next.key)->second == version) {
+      pendingKeys_.pop_front();
+      pendingVersions_.erase(next.key);
+    }
+    if (!HasPending()) {
+      overlay_.clear();
+      overlayCleared_ = false;
+      reportedQueue_ = false;
+      LogInfo("settings: the changes kept in memory are saved");
+      changed_.notify_all();
+    }
   }
 }
 

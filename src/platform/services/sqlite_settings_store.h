@@ -2,8 +2,9 @@
 // synchronous=FULL. A write normally reaches the disk before the call returns (a process killed
 // right after loses nothing), and never holds the caller for more than a few milliseconds:
 //   - when the file is busy (another process holds the write lock), the disk is full or I/O
-//     fails, the write is kept in memory (reads see it at once) and a background thread retries
-//     the queued writes in order until they are durable; later writes queue behind them;
+//     fails, the write is kept in memory (reads see it at once) and a background thread saves
+//     the waiting keys in order, each with its latest value, until they are durable; later
+//     writes wait behind them;
 //   - when the file cannot be written for the whole run (read-only file or folder, a schema of a
 //     newer version, a -wal that is not a file), what is stored is read and the run's writes
 //     stay in memory on top of it; one log line says that settings cannot be saved.
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -50,7 +52,7 @@ class SqliteSettingsStore final : public ISettingsStore {
   bool IsPersistent() const;
   // True when the store reads a file (writable or not).
   bool HasFile() const { return db_ != nullptr; }
-  // Writes kept in memory, waiting to be retried.
+  // Keys (and a DeleteAll) kept in memory, waiting to be saved.
   std::size_t PendingWrites() const;
   // Waits until no write is pending or `limit` passes; true when everything is durable.
   bool WaitUntilDurable(std::chrono::milliseconds limit) const;
@@ -67,6 +69,8 @@ class SqliteSettingsStore final : public ISettingsStore {
   void OpenReadOnly(const std::string& why);
   void Write(SettingWrite write);
   void Remember(const SettingWrite& write);
+  void Queue(const SettingWrite& write);
+  bool HasPending() const { return clearPending_ || !pendingKeys_.empty(); }
   // The run's value for key when it differs from the file: a value, or nullopt for deleted.
   const std::optional<SettingValue>* InMemory(std::string_view key) const;
   template <class T>
@@ -81,7 +85,14 @@ class SqliteSettingsStore final : public ISettingsStore {
   mutable std::condition_variable changed_;
   Overlay overlay_;           // writes not (yet) in the file
   bool overlayCleared_ = false;  // a DeleteAll not yet in the file hides every stored key
-  std::deque<SettingWrite> pending_;
+  // Keys whose value in overlay_ is not in the file yet, in the order they first went unsaved; a
+  // key written again while it waits keeps its place and is saved with its latest value, so the
+  // queue never outgrows the number of keys. Each write bumps its key's version, so a save that
+  // raced a newer write is done again.
+  std::deque<std::string> pendingKeys_;
+  std::map<std::string, std::uint64_t, std::less<>> pendingVersions_;
+  bool clearPending_ = false;  // a DeleteAll to apply before the keys
+  std::uint64_t clearVersion_ = 0;
   bool stopping_ = false;
   bool reportedQueue_ = false;
   std::thread retry_;

@@ -308,6 +308,10 @@ TEST(SqliteSettingsConcurrency, AHeldWriteLockNeverHoldsTheCaller) {
   }
   EXPECT_EQ(store.PendingWrites(), 7u) << "the writes wait in memory, in order";
   EXPECT_EQ(store.GetInt("startup6"), 6);
+  for (int frame = 0; frame < 1000; ++frame) store.SetInt("startup0", frame);
+  EXPECT_EQ(store.PendingWrites(), 7u) << "a key written every frame waits once, with its latest value";
+  store.DeleteKey("startup5");
+  EXPECT_FALSE(store.HasKey("startup5"));
   // Far below the old 2 s per write; the real figure is a few ms at most.
   EXPECT_LT(longest, std::chrono::milliseconds(200));
 
@@ -315,7 +319,8 @@ TEST(SqliteSettingsConcurrency, AHeldWriteLockNeverHoldsTheCaller) {
   sqlite3_close(other);
   ASSERT_TRUE(store.WaitUntilDurable(std::chrono::seconds(10)));
   SqliteSettingsStore reader(path);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(reader.GetInt("startup" + std::to_string(i), -1), i);
+  EXPECT_EQ(reader.GetInt("startup0", -1), 999);
+  for (int i = 1; i < 7; ++i) EXPECT_EQ(reader.GetInt("startup" + std::to_string(i), -1), i == 5 ? -1 : i);
 }
 
 class FullDisk : public ::testing::Test {
