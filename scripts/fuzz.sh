@@ -45,7 +45,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=$(seed_dir "$target")
   # Logs and SQLite chatter of the readers go to /dev/null; libFuzzer's own report stays.
-  build/fuzz/"$target" -max_total_time="$seconds" -max_len=16384 -close_fd_mask=2 -print_final_stats=1 \
+  build/fuzz/"$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 -close_fd_mask=2 -print_final_stats=1 \
     -artifact_prefix="$runs/$target-" "$corpus" $seeds >"$runs/$target.log" 2>&1 &
 done
 wait

@@ -1,6 +1,7 @@
 // Salvage of a damaged settings file: the table is read in rowid order; where a step fails on an
 // unreadable page, the scan seeks past it (doubling the jump until a seek succeeds, then halving
-// back to the first rowid that can be reached), so every row on a readable page is kept.
+// back to the first rowid that can be reached), so every row on a readable page is kept. The scan
+// only moves forwards and its work is capped, whatever the damage.
 #include <sqlite3.h>
 
 #include <limits>
@@ -30,24 +31,34 @@ class RowScan {
     Seek(from);
     failedAt = from;
     for (;;) {
-      const int rc = sqlite3_step(statement_);
-      if (rc == SQLITE_DONE) return true;
+      const int rc = Step();
+      if (rc == SQLITE_DONE || Exhausted()) return true;
       if (rc != SQLITE_ROW) return false;
       const sqlite3_int64 rowid = sqlite3_column_int64(statement_, 0);
+      // A damaged tree may hand back rowids out of order: go on only forwards.
+      if (rowid < failedAt) return false;
       if (rows.size() < kMaxSalvagedRows) Keep(rows);
       if (rowid == std::numeric_limits<sqlite3_int64>::max()) return true;
       failedAt = rowid + 1;
     }
   }
 
-  // True when a seek to `rowid` yields a row or the end.
+  // True when a seek to `rowid` yields a row at or after it, or the end.
   bool Reachable(sqlite3_int64 rowid) {
     Seek(rowid);
-    const int rc = sqlite3_step(statement_);
-    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+    const int rc = Step();
+    return rc == SQLITE_DONE || (rc == SQLITE_ROW && sqlite3_column_int64(statement_, 0) >= rowid);
   }
 
+  // The scan has done as much work as a store of kMaxSalvagedRows rows could need.
+  bool Exhausted() const { return steps_ > 4 * kMaxSalvagedRows; }
+
  private:
+  int Step() {
+    ++steps_;
+    return sqlite3_step(statement_);
+  }
+
   void Seek(sqlite3_int64 rowid) {
     sqlite3_reset(statement_);
     sqlite3_bind_int64(statement_, 1, rowid);
@@ -77,6 +88,7 @@ class RowScan {
   }
 
   sqlite3_stmt* statement_ = nullptr;
+  std::size_t steps_ = 0;
 };
 
 // The first rowid after `failed` from which the scan can go on, or nullopt past the last rowid.
@@ -86,7 +98,7 @@ std::optional<sqlite3_int64> NextReachable(RowScan& scan, sqlite3_int64 failed) 
   sqlite3_int64 step = 1;
   sqlite3_int64 good = 0;
   for (;;) {
-    if (bad > kMax - step) return std::nullopt;
+    if (bad > kMax - step || scan.Exhausted()) return std::nullopt;
     const sqlite3_int64 probe = bad + step;
     if (scan.Reachable(probe)) {
       good = probe;
