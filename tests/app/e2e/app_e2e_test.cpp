@@ -48,6 +48,13 @@ TEST_F(AppScripts, HubSettingsAndAGameInArabic) { PlayExpectingShots("arabic_hub
 
 TEST_F(AppScripts, SecondLaunchAsksForARating) { PlayExpectingShots("rating.zvs", 2); }
 
+TEST_F(AppScripts, AHeadlessRunLogsTheFeedbackMailInsteadOfOpeningIt) {
+  const RunResult r = RunScript("set-pref ShowReviewGameLaunch int 1\nwait 1\nexpect-active //RatePanel\n"
+                                "tap //btnFeedback\nwait 0.5\nexpect-pref RatePopClicked 1\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("url: not opening mailto:"), std::string::npos) << r.err;
+}
+
 TEST_F(AppScripts, TrueFalseRoundByTapsToTheResultsAndBack) {
   const RunResult r = PlayExpectingShots("true_false_round.zvs", 6);
   // Some of the taps were right: a best score was stored and the results show a score line.
