@@ -32,8 +32,8 @@ std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir) {
     errors.emplace_back();
     loaded.push_back(LoadWordList(langDir / language.file, errors.back()));
   }
-  const std::optional<std::string> source =
-      loaded[kSourceLanguageIndex] ? std::optional<std::string>(loaded[kSourceLanguageIndex]->text) : std::nullopt;
+  const std::optional<TextAsset>& english = loaded[kSourceLanguageIndex];
+  const std::optional<std::string> source = english ? std::optional(english->text) : std::nullopt;
   std::vector<TextAsset> texts;
   texts.reserve(kLanguages.size());
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {

@@ -80,11 +80,13 @@ void SqliteSettingsStore::Open() {
   const auto status = std::filesystem::symlink_status(path_, ec);
   if (std::filesystem::is_symlink(status)) {
     if (std::filesystem::is_regular_file(path_, ec)) return OpenReadOnly("it is a symbolic link");
-    LogError("settings: ", path_.string(), " is a symbolic link to no regular file; settings are kept in memory for this run");
+    LogError("settings: ", path_.string(),
+             " is a symbolic link to no regular file; settings are kept in memory for this run");
     return;
   }
   if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    LogError("settings: ", path_.string(), " is not a regular file; settings are kept in memory for this run");
+    LogError("settings: ", path_.string(),
+             " is not a regular file; settings are kept in memory for this run");
     return;
   }
   for (const char* suffix : kCompanions) {
@@ -97,7 +99,7 @@ void SqliteSettingsStore::Open() {
   OpenWritable();
 }
 
-bool SqliteSettingsStore::OpenWritable() {
+void SqliteSettingsStore::OpenWritable() {
   SqliteOpenFailure failure;
   // Instances starting together may meet SQLite's lock deadlock detection, which does not wait.
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
@@ -108,16 +110,16 @@ bool SqliteSettingsStore::OpenWritable() {
   if (db_ && db_->IsReadOnly()) {
     db_.reset();
     OpenReadOnly("the file is read-only");
-    return false;
+    return;
   }
   if (db_) {
     writable_ = true;
     db_->SetBusyTimeout(kCallerBusyTimeoutMs);
-    return true;
+    return;
   }
   if (!failure.damaged) {
     OpenReadOnly(failure.message);
-    return false;
+    return;
   }
 
   std::vector<SettingWrite> salvaged = SalvageSettings(path_);
@@ -132,7 +134,7 @@ bool SqliteSettingsStore::OpenWritable() {
       LogWarning("settings: ", path_.string(), " was damaged (", failure.message, "); kept ",
                  salvaged.size(), " readable keys in a rebuilt file, the damaged one is ",
                  movedTo->string());
-      return true;
+      return;
     }
     db_.reset();
     failure.message += second.message.empty() ? "" : "; rebuilding failed: " + second.message;
@@ -141,7 +143,6 @@ bool SqliteSettingsStore::OpenWritable() {
   for (SettingWrite& row : salvaged) Remember(row);
   LogError("settings: cannot use ", path_.string(), " (", failure.message, "); kept ", salvaged.size(),
            " readable keys in memory, settings cannot be saved in this run");
-  return false;
 }
 
 void SqliteSettingsStore::OpenReadOnly(const std::string& why) {
@@ -155,7 +156,8 @@ void SqliteSettingsStore::OpenReadOnly(const std::string& why) {
              "); settings are kept in memory for this run");
     return;
   }
-  const std::string reason = failure.newerVersion ? "it was written by a newer version of the app and is left unchanged" : why;
+  const std::string reason =
+      failure.newerVersion ? "it was written by a newer version of the app and is left unchanged" : why;
   LogWarning("settings: ", path_.string(), " is read, but settings cannot be saved (", reason,
              "); this run's changes are kept in memory");
 }

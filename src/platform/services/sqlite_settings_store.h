@@ -65,7 +65,7 @@ class SqliteSettingsStore final : public ISettingsStore {
   using Overlay = std::map<std::string, std::optional<SettingValue>, std::less<>>;
 
   void Open();
-  bool OpenWritable();
+  void OpenWritable();
   void OpenReadOnly(const std::string& why);
   void Write(SettingWrite write);
   void Remember(const SettingWrite& write);
