@@ -43,6 +43,11 @@ bool IsPermanentWriteError(int code) {
   }
 }
 
+// The file turned out damaged while in use: writing to it again would only fail again.
+bool IsDamageFoundInUse(int code) {
+  return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
 // Creates a missing file owner-only and without following a symbolic link, so SQLite (which
 // gives its -wal and -shm the mode of the main file) keeps the whole set private.
 void CreatePrivateFile(const std::filesystem::path& path) {
@@ -174,7 +179,7 @@ std::size_t SqliteSettingsStore::PendingWrites() const {
 
 bool SqliteSettingsStore::WaitUntilDurable(std::chrono::milliseconds limit) const {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, limit, [this] { return !HasPending(); });
+  return changed_.wait_for(lock, limit, [this] { return !HasPending(); }) && writable_;
 }
 
 void SqliteSettingsStore::Remember(const SettingWrite& write) {
@@ -207,6 +212,7 @@ void SqliteSettingsStore::Write(SettingWrite write) {
   if (!HasPending()) {
     if (db_->Apply(write)) return;
     const int code = db_->LastErrorCode();
+    if (IsDamageFoundInUse(code)) return StopSaving(write);
     if (IsPermanentWriteError(code)) {
       LogError("settings: ", Describe(write), " refused: ", db_->LastError());
       return;
@@ -222,6 +228,18 @@ void SqliteSettingsStore::Write(SettingWrite write) {
   changed_.notify_all();
 }
 
+void SqliteSettingsStore::StopSaving(const SettingWrite& failed) {
+  LogError("settings: ", Describe(failed), " found ", path_.string(),
+           " damaged; settings cannot be saved in this run (this run's changes are kept in memory), "
+           "and its readable keys are salvaged at the next start");
+  writable_ = false;
+  pendingKeys_.clear();
+  pendingVersions_.clear();
+  clearPending_ = false;
+  Remember(failed);
+  changed_.notify_all();
+}
+
 void SqliteSettingsStore::RetryLoop() {
   std::unique_ptr<SqliteSettingsDb> db;  // this thread's own connection
   auto delay = kFirstRetryDelay;
@@ -232,7 +250,8 @@ void SqliteSettingsStore::RetryLoop() {
     if (!HasPending()) return;
     if (stopping_ && !giveUpAt) giveUpAt = std::chrono::steady_clock::now() + kFlushAtExit;
     if (giveUpAt && std::chrono::steady_clock::now() >= *giveUpAt) {
-      LogError("settings: ", PendingWrites(), " changed keys could not be saved before the app closed");
+      LogError("settings: ", pendingKeys_.size() + (clearPending_ ? 1 : 0),
+               " changed keys could not be saved before the app closed");
       return;
     }
     // The next save: a waiting DeleteAll first, then the oldest waiting key with its latest value.
@@ -254,7 +273,12 @@ void SqliteSettingsStore::RetryLoop() {
     }
     const bool saved = db && !db->IsReadOnly() && db->Apply(next);
     const bool refused = db && !saved && IsPermanentWriteError(db->LastErrorCode());
+    const bool damaged = db && !saved && IsDamageFoundInUse(db->LastErrorCode());
     lock.lock();
+    if (damaged) {
+      StopSaving(next);
+      return;
+    }
     if (!saved && !refused) {
       changed_.wait_for(lock, delay);
       delay = std::min(delay * 2, kLongestRetryDelay);

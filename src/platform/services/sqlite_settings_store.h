@@ -7,7 +7,9 @@
 //     writes wait behind them;
 //   - when the file cannot be written for the whole run (read-only file or folder, a schema of a
 //     newer version, a -wal that is not a file), what is stored is read and the run's writes
-//     stay in memory on top of it; one log line says that settings cannot be saved.
+//     stay in memory on top of it; one log line says that settings cannot be saved. A file that
+//     proves damaged while in use is treated so for the rest of the run (and salvaged at the
+//     next start).
 // Opening: a file that is damaged or holds a foreign schema has its readable rows salvaged into a
 // rebuilt file and is renamed to `<name>.corrupt-<timestamp>` (with its -wal/-shm), logging how
 // many keys were kept. A new file is created 0600, never through a symbolic link. If no database
@@ -54,7 +56,8 @@ class SqliteSettingsStore final : public ISettingsStore {
   bool HasFile() const { return db_ != nullptr; }
   // Keys (and a DeleteAll) kept in memory, waiting to be saved.
   std::size_t PendingWrites() const;
-  // Waits until no write is pending or `limit` passes; true when everything is durable.
+  // Waits until no write is pending or `limit` passes; true when everything is durable (false
+  // for a store that cannot save).
   bool WaitUntilDurable(std::chrono::milliseconds limit) const;
   const std::filesystem::path& Path() const { return path_; }
 
@@ -70,6 +73,8 @@ class SqliteSettingsStore final : public ISettingsStore {
   void Write(SettingWrite write);
   void Remember(const SettingWrite& write);
   void Queue(const SettingWrite& write);
+  // The file proved damaged in use: the run goes on in memory on top of what it still reads.
+  void StopSaving(const SettingWrite& failed);
   bool HasPending() const { return clearPending_ || !pendingKeys_.empty(); }
   // The run's value for key when it differs from the file: a value, or nullopt for deleted.
   const std::optional<SettingValue>* InMemory(std::string_view key) const;
