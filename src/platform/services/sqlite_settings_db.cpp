@@ -92,8 +92,8 @@ bool Exec(sqlite3* db, const char* sql, SqliteOpenFailure& failure) {
 
 bool CheckIntegrity(sqlite3* db, SqliteOpenFailure& failure) {
   std::string result;
-  if (!QuerySingleText(db, "PRAGMA quick_check", result, failure)) return false;
-  if (result != "ok") return Fail(failure, true, "quick_check failed: " + result);
+  if (!QuerySingleText(db, "PRAGMA integrity_check(1)", result, failure)) return false;
+  if (result != "ok") return Fail(failure, true, "integrity check failed: " + result);
   return true;
 }
 

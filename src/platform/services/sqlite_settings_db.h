@@ -1,5 +1,5 @@
 // SqliteSettingsDb: the SQLite file behind SqliteSettingsStore. Open() validates the file (a
-// database that passes PRAGMA quick_check and holds a table `settings` with the columns key, type
+// database that passes PRAGMA integrity_check and holds a table `settings` with the columns key, type
 // and value, extra columns tolerated, or is empty, in which case the schema is created in one
 // IMMEDIATE transaction, so instances starting together on a new folder create it once), switches
 // a writable file to WAL with synchronous=FULL, and prepares every statement once. A schema
