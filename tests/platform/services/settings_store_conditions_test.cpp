@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -272,9 +273,9 @@ TEST(SqliteSettingsFiles, HostileFilesAreRefusedAndTheStoreRuns) {
     }
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(SetAside(dir).size(), c.setAside ? 1u : 0u) << c.name;
-    if (std::string(c.name) != "invalid UTF-8 and a huge value") {
-      EXPECT_NE(log.find("settings:"), std::string::npos) << c.name;
-    }
+    // One line says what became of the file; readable rows of odd bytes need none.
+    const bool quiet = std::string(c.name) == "invalid UTF-8 and a huge value";
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), quiet ? 0 : 1) << c.name << ": " << log;
   }
   EXPECT_EQ(ReadFile("/etc/hostname").find("ShowReviewGameLaunch"), std::string::npos);
 }
