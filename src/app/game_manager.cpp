@@ -44,7 +44,7 @@ void GameManager::Awake() {
   Instance = this;
 
   const bool launchedBefore = store.HasKey(keys::kShowReviewGameLaunch);
-  store.SetInt(keys::kShowReviewGameLaunch, launchedBefore ? store.GetInt(keys::kShowReviewGameLaunch) + 1 : 1);
+  store.SetInt(keys::kShowReviewGameLaunch, launchedBefore ? SaturatingAdd(store.GetInt(keys::kShowReviewGameLaunch), 1) : 1);
 
   // Haptics need no preparation: the service is ready when the scene has services.
 

@@ -332,7 +332,9 @@ int RunFrontEnd(const Options& options, const SceneBuilder& build) {
   }
 
   Paths paths(PathInputs::FromEnvironment(options.dataDir));
-  std::unique_ptr<ServiceBundle> services = MakeRealServices(paths.DataDir(), options.seed.value_or(ClockSeed()));
+  const bool openUrls = !options.headless && options.script.empty();
+  std::unique_ptr<ServiceBundle> services =
+      MakeRealServices(paths.DataDir(), options.seed.value_or(ClockSeed()), openUrls);
   SdlHaptics* haptics = nullptr;
   LazyAudio* lazyAudio = nullptr;
   if (!options.headless) {

@@ -14,17 +14,6 @@ constexpr const char* kLanguageKey = "cLanguage";
 
 Ref<LocalizationManager> LocalizationManager::Instance;
 
-std::vector<std::string> SplitWordList(const std::string& text) {
-  std::vector<std::string> entries;
-  size_t start = 0;
-  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
-    entries.emplace_back(text, start, lf - start);
-    start = lf + 1;
-  }
-  entries.emplace_back(text, start);
-  return entries;
-}
-
 void LocalizationManager::Awake() { Instance = this; }
 
 void LocalizationManager::OnDestroy() {

@@ -2,6 +2,7 @@
 // English and Arabic, and a round of True or False from the hub to its results and back. Every
 // screenshot the scripts take must be a real, non-blank frame.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <regex>
 
@@ -68,6 +69,22 @@ TEST_F(AppScripts, EveryScreenInArabicOnATallPhone) { PlayExpectingShots("rtl_wa
 TEST_F(AppScripts, EveryScreenInPersianOnATablet) { PlayExpectingShots("rtl_walk.zvs", 20, "4", 1536, 2048); }
 
 TEST_F(AppScripts, SecondLaunchAsksForARating) { PlayExpectingShots("rating.zvs", 2); }
+
+TEST_F(AppScripts, AHeadlessRunLogsTheFeedbackMailInsteadOfOpeningIt) {
+  const RunResult r = RunScript("set-pref ShowReviewGameLaunch int 1\nwait 1\nexpect-active //RatePanel\n"
+                                "tap //btnFeedback\nwait 0.5\nexpect-pref RatePopClicked 1\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("url: not opening mailto:"), std::string::npos) << r.err;
+}
+
+TEST_F(AppScripts, ASettingsFileThatIsAFifoLeavesTheAppRunningInMemory) {
+  ASSERT_EQ(::mkfifo((dir_ / "data" / "settings.db").c_str(), 0600), 0);
+  const RunResult r = RunScript("wait 1\nset-pref FTL int 5\nexpect-pref FTL 5\ntap //btnSettingsShow\nwait 0.5\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string line = "settings: " + (dir_ / "data" / "settings.db").string() + " is not a regular file";
+  EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("settings:", r.err.find(line) + 1), std::string::npos) << "one line: " << r.err;
+}
 
 TEST_F(AppScripts, TrueFalseRoundByTapsToTheResultsAndBack) {
   const RunResult r = PlayExpectingShots("true_false_round.zvs", 6);

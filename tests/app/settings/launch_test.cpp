@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -48,6 +49,12 @@ TEST_F(LaunchTest, FirstLaunchWritesTheDefaultsAndLaterLaunchesOnlyCount) {
   }
   EXPECT_EQ(TextOf("Canvas/SettingsPanel/Sheet/Title"), "Ajustes") << "the stored language is applied at start";
   EXPECT_EQ(app.Fakes().audio->GlobalVolume(), 0.0f) << "the stored sound switch is applied at start";
+}
+
+TEST_F(LaunchTest, ALaunchCounterAtItsLimitStaysThere) {
+  Store().SetInt(keys::kShowReviewGameLaunch, std::numeric_limits<int>::max());
+  Launch();
+  EXPECT_EQ(Store().GetInt(keys::kShowReviewGameLaunch), std::numeric_limits<int>::max());
 }
 
 TEST_F(LaunchTest, StartShowsTheStoredAgePageFirst) {
