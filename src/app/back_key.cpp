@@ -27,6 +27,11 @@ bool BackInTrainingGame(GameManager& hub, LevelSelection& selection) {
 
 }  // namespace
 
+bool HubOverlayHoldsBackKey(const GameManager& hub) {
+  return IsShownInHierarchy(hub.MessagePanel) || IsShownInHierarchy(hub.RatePanel) ||
+         IsShownInHierarchy(hub.LoadingSplash);
+}
+
 void BackKey::Update() {
   if (Input::Of(GetScene()).BackPressed()) HandleBack();
 }

@@ -45,14 +45,18 @@ struct GameDescriptor {
   RemoteKey remoteKey = RemoteKey::None;
   int tableRow = kNoTableRow;                            // lower rows match first
   GameObject* (*build)(GameObject* parent) = nullptr;    // the template; null: "Coming soon"
+  bool ownCamera = false;                                // brings its own world camera: the hub's hides
+  const char* rebuildStart = nullptr;                    // rebuilt through the hub: the button then pressed
 };
 
 // Every game, in category order and, inside a category, in the hub's built-in order. Defined by
 // the games layer.
 std::span<const GameDescriptor* const> GameDescriptors();
 
-// The descriptor of card key `key` or of CurrentGame value `currentGame` (not 0), or null.
+// The descriptor of card key `key`, of CurrentGame value `currentGame` (not 0) or of resource
+// name `resource`, or null.
 const GameDescriptor* FindGameByKey(std::string_view key);
 const GameDescriptor* FindGameByValue(int currentGame);
+const GameDescriptor* FindGameByResource(std::string_view resource);
 
 }  // namespace zv

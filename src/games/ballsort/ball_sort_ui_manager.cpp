@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/ballsort/ball_sort_game_manager.h"
@@ -14,18 +14,6 @@
 #include "platform/services/settings_store.h"
 
 namespace zv::zuballsort {
-
-namespace {
-
-// The hub's message panel, when it is open, is the top panel.
-bool CloseHubMessage() {
-  zv::GameManager* hub = zv::GameManager::Instance.Get();
-  if (!hub || !IsShownInHierarchy(hub->MessagePanel)) return false;
-  hub->HideMessage();
-  return true;
-}
-
-}  // namespace
 
 namespace MainMenu {
 
@@ -59,7 +47,7 @@ void UIManager::LateUpdate() { hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown(
 
 void UIManager::Update() {
   if (!Input::Of(GetScene()).BackPressed()) return;
-  if (CloseHubMessage() || hubPanelWasOpen_) return;
+  if (hubPanelWasOpen_) return;  // the hub's back key closes its overlay
   if (LevelsPanel* list = _levelsPanel.Get(); list && list->IsOpen()) {
     list->Hide();
     return;
@@ -102,8 +90,7 @@ void UIManager::OnDisable() {
 }
 
 Sequence UIManager::Solved() {
-  if (zv::GameManager* hub = zv::GameManager::Instance.Get())
-    hub->LogEvent(ProgressionStatus::Complete, ZozuravIvududa::GetGamename() + "_Completed");
+  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, ZozuravIvududa::GetGamename() + "_Completed");
   co_await Wait(0.2f);
   if (_winEffect) {
     GameObject* parent = effectParent ? effectParent.Get() : ObjectPtr();
@@ -118,7 +105,7 @@ void UIManager::LoadNextLevel(bool isSkip) {
   const LoadGameData current = GameManager::LoadGameData;
   const int no = current.Level.no;
   if (!isSkip && no > 0 && no % 6 == 0)
-    if (zv::GameManager* hub = zv::GameManager::Instance.Get()) hub->ShowReviewOnLevelCompleteNewGame();
+    if (GameHost* host = Host()) host->ShowReviewOnLevelCompleteNewGame();
   if (!ResourceManager::HasLevel(current.GameMode, no + 1)) return;
   if (ZozuravIvududa* root = ZozuravIvududa::ins.Get()) root->RestartFlag();
   if (GameManager* manager = GameManager::Instance.Get())
@@ -147,7 +134,7 @@ void UIManager::HandleBack() {
     if (pauseScreen) pauseScreen->SetActive(false);
     if (board) board->OnClickPause(false);
   };
-  if (CloseHubMessage() || hubPanelWasOpen_) {
+  if (hubPanelWasOpen_) {  // the hub's back key closes its overlay
     undoBoardPause();
     return;
   }

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "games/ballsort/zozurav_ivududa.h"
 #include "platform/core/scene.h"
 #include "platform/services/log.h"
@@ -143,9 +143,8 @@ void ResourceManager::CompleteLevel(GameMode mode, int lvl) {
 }
 
 ISettingsStore* ResourceManager::Settings() {
-  GameManager* hub = GameManager::Instance.Get();
-  if (!hub || !hub->GetScene().HasServices()) return nullptr;
-  return hub->GetScene().GetServices().settings;
+  GameHost* host = Host();
+  return host ? host->Settings() : nullptr;
 }
 
 }  // namespace zv::zuballsort

@@ -1,7 +1,8 @@
 #include "games/ballsort/zozurav_ivududa.h"
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/sound_manager.h"
+#include "games/ballsort/ball_sort_descriptor.h"
 #include "platform/core/scene.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
@@ -15,9 +16,9 @@ constexpr const char* kDefaultGameName = "ZozuravIvududa";
 }
 
 std::string ZozuravIvududa::GetGamename() {
-  GameManager* hub = GameManager::Instance.Get();
-  GameObject* game = hub ? hub->currentGame.Get() : nullptr;
-  return game ? game->Name() : std::string(kDefaultGameName);
+  const GameHost* host = Host();
+  const std::string open = host ? host->OpenGameName() : std::string();
+  return open.empty() ? std::string(kDefaultGameName) : open;
 }
 
 void ZozuravIvududa::Awake() { ins = this; }
@@ -34,30 +35,31 @@ void ZozuravIvududa::OnDestroy() {
 }
 
 void ZozuravIvududa::Exit() {
-  GameManager* hub = GameManager::Instance.Get();
-  if (!hub) return;
-  hub->ChangefadeColor(0);
-  if (!GameManager::IsBallSortRestart) hub->ShowReviewOnGameExitNewGame();
-  hub->btnBackToMainMenu();
+  GameHost* host = Host();
+  if (!host) return;
+  host->ChangefadeColor(0);
+  if (!host->RebuildPending()) host->ShowReviewOnGameExitNewGame();
+  host->btnBackToMainMenu();
   PlayClickSound();
 }
 
 void ZozuravIvududa::Restart() {
-  GameManager* hub = GameManager::Instance.Get();
+  GameHost* host = Host();
   Exit();
-  if (hub) hub->BallSortRestart();
+  if (host) host->RebuildGame(kZozuravIvududaGame);
 }
 
-void ZozuravIvududa::RestartFlag() { GameManager::IsBallSortRestart = true; }
+void ZozuravIvududa::RestartFlag() {
+  if (GameHost* host = Host()) host->SetRebuildPending(true);
+}
 
 bool ZozuravIvududa::HubPanelShown() {
-  const GameManager* hub = GameManager::Instance.Get();
-  auto shown = [](const Ref<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); };
-  return hub && (shown(hub->MessagePanel) || shown(hub->RatePanel));
+  const GameHost* host = Host();
+  return host && host->HubOverlayShown();
 }
 
 void ZozuravIvududa::ShowMessage(const std::string& text) {
-  if (GameManager* hub = GameManager::Instance.Get()) hub->ShowMessage(text);
+  if (GameHost* host = Host()) host->ShowMessage(text);
 }
 
 }  // namespace zv

@@ -1,6 +1,6 @@
 #include "games/hanoi/game_manager_tower_of_hanoi.h"
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
@@ -24,7 +24,6 @@ constexpr int kRatingEvery = 6;
 const Color kAnswerColor{0.5294118f, 0.5568628f, 0.6509804f, 1};
 const Color kChosenAnswerColor{0.8f, 0.65f, 0.65f, 1};
 
-GameManager* Hub() { return GameManager::Instance.Get(); }
 Gameplay_TowerOfHanoi* Board() { return Gameplay_TowerOfHanoi::Instance.Get(); }
 
 void SetButtonImageColor(const Ref<Button>& button, Color color) {
@@ -62,8 +61,13 @@ void GameManager_TowerOfHanoi::Update() {
 }
 
 void GameManager_TowerOfHanoi::LateUpdate() {
-  GameManager* hub = Hub();
-  hubOverlayShown_ = hub && (IsShown(hub->MessagePanel) || IsShown(hub->RatePanel) || IsShown(hub->LoadingSplash));
+  const GameHost* host = Host();
+  hubOverlayShown_ = host && host->HubOverlayShown();
+}
+
+std::string GameManager_TowerOfHanoi::GameName(const GameHost& host) const {
+  const std::string open = host.OpenGameName();
+  return open.empty() ? Object().Name() : open;
 }
 
 bool GameManager_TowerOfHanoi::BoardBlocked() const {
@@ -76,10 +80,9 @@ void GameManager_TowerOfHanoi::GenerateSelectedLevel() {
 
 void GameManager_TowerOfHanoi::StartLevel() {
   PlayClickSound();
-  if (GameManager* hub = Hub()) {
-    hub->ChangefadeColor(kFadeCategory);
-    const std::string game = hub->currentGame ? hub->currentGame->Name() : Object().Name();
-    hub->LogEvent(ProgressionStatus::Start, game + "_Started");
+  if (GameHost* host = Host()) {
+    host->ChangefadeColor(kFadeCategory);
+    host->LogEvent(ProgressionStatus::Start, GameName(*host) + "_Started");
   }
   if (selectedLevel > LevelCount) {
     ShowLevelMenu();
@@ -88,7 +91,7 @@ void GameManager_TowerOfHanoi::StartLevel() {
   if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
   const bool fromComplete = IsShown(LevelCompletePanel);
   if (fromComplete && (selectedLevel + 1) % kRatingEvery == 0)
-    if (GameManager* hub = Hub()) hub->ShowReviewOnLevelCompleteNewGame();
+    if (GameHost* host = Host()) host->ShowReviewOnLevelCompleteNewGame();
   if (fromComplete || IsShown(PausePanel)) {
     GenerateSelectedLevel();
     Invoke("HideLevelCompletePanel", kHideCompletePanelDelay, [this] { SetShown(LevelCompletePanel, false); });
@@ -126,10 +129,7 @@ void GameManager_TowerOfHanoi::LevelComplete() { StartSequence(LevelCompleteSequ
 
 Sequence GameManager_TowerOfHanoi::LevelCompleteSequence() {
   co_await Wait(kLevelCompleteDelay);
-  if (GameManager* hub = Hub()) {
-    const std::string game = hub->currentGame ? hub->currentGame->Name() : Object().Name();
-    hub->LogEvent(ProgressionStatus::Complete, game + "_Completed");
-  }
+  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
   SetShown(LevelCompletePanel, true);
   SetShown(MainMenuPanel, true);
   if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
@@ -137,7 +137,7 @@ Sequence GameManager_TowerOfHanoi::LevelCompleteSequence() {
 }
 
 void GameManager_TowerOfHanoi::btnHome() {
-  if (GameManager* hub = Hub()) hub->ShowReviewOnGameExitNewGame();
+  if (GameHost* host = Host()) host->ShowReviewOnGameExitNewGame();
   if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
   SetShown(LevelCompletePanel, false);
   SetShown(GameplayPanel, false);
@@ -149,12 +149,12 @@ void GameManager_TowerOfHanoi::btnHome() {
     board->GenLevelWithSolver();
   }
   ShowLevelNumber(StoredCurrentLevel());
-  if (GameManager* hub = Hub()) hub->btnBackToMainMenu();
+  if (GameHost* host = Host()) host->btnBackToMainMenu();
   PlayClickSound();
 }
 
 void GameManager_TowerOfHanoi::Home(const std::string& /*name*/) {
-  if (GameManager* hub = Hub()) hub->btnBackToMainMenu();
+  if (GameHost* host = Host()) host->btnBackToMainMenu();
   PlayClickSound();
 }
 

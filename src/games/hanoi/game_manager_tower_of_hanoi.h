@@ -17,6 +17,8 @@
 
 namespace zv {
 
+class GameHost;
+
 class GameManager_TowerOfHanoi : public PuzzleLevelMenu {
  public:
   static Ref<GameManager_TowerOfHanoi> Instance;
@@ -64,6 +66,8 @@ class GameManager_TowerOfHanoi : public PuzzleLevelMenu {
   // The level menu alone, with `selectedLevel` (clamped to LevelCount) selected.
   void ShowLevelMenu();
   void GenerateSelectedLevel();
+  // The hub's open game object's name (this object's when none is open), for analytics.
+  std::string GameName(const GameHost& host) const;
   bool hubOverlayShown_ = false;  // at the end of the last frame
 };
 

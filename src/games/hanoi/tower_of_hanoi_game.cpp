@@ -26,8 +26,9 @@ void BuildGameplayPanel(GameObject* canvas, GameManager_TowerOfHanoi& menus, Gam
 
 }  // namespace
 
-// The root lives outside every canvas (the hub hides its camera for this name), so the board under
-// it is drawn by its own camera; the screens sit on the sub-app's own canvas above the board.
+// The root lives outside every canvas (the descriptor says the game brings its own camera, so the
+// hub hides its own), and the board under it is drawn by that camera; the screens sit on the
+// sub-app's own canvas above the board.
 GameObject* BuildTowerOfHanoiGame(GameObject* parent) {
   Scene& scene = parent->GetScene();
   GameObject* root = scene.CreateObject("TowerOfHanoi");

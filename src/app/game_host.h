@@ -1,0 +1,82 @@
+// GameHost: what a game may ask of the hub, and nothing more. Games reach it through Host() (null
+// while no hub exists, as in tests that build a game alone) instead of the hub controller's
+// fields and panels. GameManager implements it by forwarding to its own operations. Main thread
+// only.
+#pragma once
+
+#include <string>
+
+#include "platform/services/analytics.h"
+
+namespace zv {
+
+class ISettingsStore;
+struct GameDescriptor;
+
+class GameHost {
+ public:
+  // --- analytics ---
+  // A progression event with `text`, mirrored as a named event once the second service is ready.
+  virtual void LogEvent(ProgressionStatus status, const std::string& text) = 0;
+  // Status Undefined, text `name` + "_clicked".
+  virtual void LogEvent(const std::string& name) = 0;
+
+  // --- messages and the hub's overlays ---
+  // The one-line message panel with `message` translated.
+  virtual void ShowMessage(const std::string& message) = 0;
+  // The message panel, the rating prompt or the loading cover is over the game: the hub takes the
+  // back key while one of them shows (see BackKey), so a game leaves such a press alone.
+  virtual bool HubOverlayShown() const = 0;
+
+  // --- vibration (only when vibration is switched on) ---
+  virtual void LightVibration() = 0;
+  virtual void HeavyVibration() = 0;
+
+  // --- rating checks ---
+  virtual void ShowReviewOnGameExitNewGame() = 0;
+  virtual void ShowReviewOnLevelCompleteNewGame() = 0;
+
+  // --- look ---
+  // The category colour of the hub's fade images; 0 is the hub's own.
+  virtual void ChangefadeColor(int category) = 0;
+
+  // --- the open game ---
+  // The name of the object the hub created for the open game; empty when none is open.
+  virtual std::string OpenGameName() const = 0;
+  // The open training game's CurrentGame value (0 when none has told the hub).
+  virtual int OpenTrainingGame() const = 0;
+  // The settings store the games keep their progress in; null without services.
+  virtual ISettingsStore* Settings() = 0;
+
+  // --- round start (training games) ---
+  // Score "0", clock bar full, the round's head-up display and its 3-2-1 countdown.
+  virtual void StartGameplay() = 0;
+  // True from the end of the countdown until the round ends or is left.
+  virtual bool RoundRunning() const = 0;
+  virtual void StopRound() = 0;
+  virtual bool PauseShown() const = 0;
+  virtual bool HowToPlayShown() const = 0;
+  virtual void SetRoundScore(int score) = 0;
+  // The clock bar's fill, 0..1.
+  virtual void SetRoundClock(float fill) = 0;
+  virtual void HideRoundHud() = 0;
+
+  // --- the way back ---
+  // Category colour 0, the hub's camera, the open game destroyed, the hub shown.
+  virtual void btnBackToMainMenu() = 0;
+  // A resource game that goes to its next level or restarts by being built again: a flag the
+  // game sets before leaving and reads while it is built again.
+  virtual void SetRebuildPending(bool pending) = 0;
+  virtual bool RebuildPending() const = 0;
+  // Builds `game` again from its resource behind the loading cover and, 0.5 s later, presses its
+  // `rebuildStart` button as the player would; clears the pending flag.
+  virtual void RebuildGame(const GameDescriptor& game) = 0;
+
+ protected:
+  ~GameHost() = default;
+};
+
+// The hub, or null when there is none.
+GameHost* Host();
+
+}  // namespace zv
