@@ -10,6 +10,7 @@
 #include "app/ui_texts.h"
 #include "localization/localization_manager.h"
 #include "platform/core/resources.h"
+#include "platform/core/wiring.h"
 #include "platform/services/log.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
@@ -186,6 +187,8 @@ void GameManager::BallSortRestart() {
 
 void GameManager::RebuildGame(const GameDescriptor& game) {
   OpenResource(game.card.resource, &game);
+  if (GameObject* created = currentGame.Get(); created && game.rebuildStart)
+    Require(created->FindDeep(game.rebuildStart), game.card.resource, game.rebuildStart);
   IsBallSortRestart = false;
   SetShown(LoadingSplash, true);
   CancelInvoke("StartBallSortGame");
