@@ -59,7 +59,7 @@ class LevelSelection : public Component {
   void btnHowToPlay();
   void PlayClickSound();
 
-  // The text form of gameName ("TrueFalse").
+  // The text form of gameName (CurrentGameName).
   std::string GameNameText() const;
 
  protected:

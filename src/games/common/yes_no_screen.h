@@ -1,5 +1,5 @@
 // The template of a yes/no training game (a YesNoRound controller, games/common/yes_no_round.h),
-// shared by True or False and Veruz Odezi. It is built in two steps around the game's own
+// shared by the yes/no training games. It is built in two steps around the game's own
 // question card (BuildYesNoGame runs both):
 //   BeginYesNoGame: under `parent`, the game root (named after the hub card key) with its
 //   LevelSelection (no levels, not new), the backdrop and the start screen in the game's look, an
@@ -25,10 +25,10 @@ class LevelSelection;
 class YesNoRound;
 
 struct YesNoGameSpec {
-  std::string key;             // hub card key, root name and resource ("TrueFalse")
+  std::string key;             // hub card key, root name and resource
   int gameName = 0;            // CurrentGame value
   int category = 0;            // theme category colour
-  std::string controllerName;  // name of the controller object ("TrueFalseManager")
+  std::string controllerName;  // name of the controller object (key + "Manager")
   std::string tagline;         // start screen line (source text)
   std::string yesLabel;        // captions of the answer buttons (source texts)
   std::string noLabel;
