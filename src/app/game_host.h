@@ -4,12 +4,14 @@
 // only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/services/analytics.h"
 
 namespace zv {
 
+class Component;
 class ISettingsStore;
 struct GameDescriptor;
 
@@ -21,12 +23,15 @@ class GameHost {
   // Status Undefined, text `name` + "_clicked".
   virtual void LogEvent(const std::string& name) = 0;
 
-  // --- messages and the hub's overlays ---
+  // --- messages ---
   // The one-line message panel with `message` translated.
   virtual void ShowMessage(const std::string& message) = 0;
-  // The message panel, the rating prompt or the loading cover is over the game: the hub takes the
-  // back key while one of them shows (see BackKey), so a game leaves such a press alone.
-  virtual bool HubOverlayShown() const = 0;
+
+  // --- the back key ---
+  // A game with screens of its own says here what the back key does on them: while `owner` lives
+  // and is active and enabled, a press that none of the hub's overlays takes (BackKey) calls
+  // `onBack`. A later call replaces the handler.
+  virtual void SetBackHandler(Component& owner, std::function<void()> onBack) = 0;
 
   // --- vibration (only when vibration is switched on) ---
   virtual void LightVibration() = 0;

@@ -1,8 +1,8 @@
 #include "app/game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "app/back_key.h"
 #include "app/game_descriptor.h"
 #include "app/hub_keys.h"
 #include "app/shown.h"
@@ -210,7 +210,17 @@ void GameManager::StartBallSortGame() {
 
 // --- the rest of GameHost ---
 
-bool GameManager::HubOverlayShown() const { return HubOverlayHoldsBackKey(*this); }
+void GameManager::SetBackHandler(Component& owner, std::function<void()> onBack) {
+  backOwner_ = &owner;
+  onBack_ = std::move(onBack);
+}
+
+bool GameManager::RunGameBackHandler() {
+  const Component* owner = backOwner_.Get();
+  if (!owner || !owner->IsActiveAndEnabled() || !onBack_) return false;
+  onBack_();
+  return true;
+}
 
 std::string GameManager::OpenGameName() const { return currentGame ? currentGame->Name() : std::string(); }
 

@@ -134,7 +134,9 @@ class GameManager : public Component, public GameHost {
   int LanguageIndex() const;
 
   // --- the rest of GameHost, over the fields above ---
-  bool HubOverlayShown() const override;
+  void SetBackHandler(Component& owner, std::function<void()> onBack) override;
+  // Runs the open game's back handler (SetBackHandler); false when there is none to run.
+  bool RunGameBackHandler();
   std::string OpenGameName() const override;
   int OpenTrainingGame() const override { return gameName; }
   ISettingsStore* Settings() override;
@@ -162,7 +164,9 @@ class GameManager : public Component, public GameHost {
   // "Coming soon" when it is not registered.
   void OpenResource(const std::string& resourceName, const GameDescriptor* game);
   SequenceHandle countdown_ = 0;
-  const GameDescriptor* lastResourceGame_ = nullptr;  // opened from its resource, or rebuilt
+  const GameDescriptor* lastResourceGame_ = nullptr;
+  Ref<Component> backOwner_;
+  std::function<void()> onBack_;  // opened from its resource, or rebuilt
 };
 
 }  // namespace zv

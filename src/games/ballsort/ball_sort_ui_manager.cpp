@@ -10,7 +10,6 @@
 #include "games/ballsort/level_manager.h"
 #include "games/ballsort/resource_manager.h"
 #include "games/ballsort/zozurav_ivududa.h"
-#include "platform/input/input.h"
 #include "platform/services/settings_store.h"
 
 namespace zv::zuballsort {
@@ -43,11 +42,7 @@ void UIManager::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
 }
 
-void UIManager::LateUpdate() { hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown(); }
-
-void UIManager::Update() {
-  if (!Input::Of(GetScene()).BackPressed()) return;
-  if (hubPanelWasOpen_) return;  // the hub's back key closes its overlay
+void UIManager::OnBack() {
   if (LevelsPanel* list = _levelsPanel.Get(); list && list->IsOpen()) {
     list->Hide();
     return;
@@ -117,27 +112,19 @@ void UIManager::OnClickCloseTutorial() {
   if (_tutorialPanel) _tutorialPanel->SetActive(false);
 }
 
-void UIManager::LateUpdate() {
-  if (Input::Of(GetScene()).BackPressed()) HandleBack();
-  pauseWasOpen_ = IsShownInHierarchy(pauseScreen);
-  hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown();
-}
+void UIManager::LateUpdate() { pauseWasOpen_ = IsShownInHierarchy(pauseScreen); }
 
 // Decided on the panels as they were before this frame, so a board that shows its pause screen
 // on the same key press does not reopen what was just closed.
-void UIManager::HandleBack() {
+void UIManager::OnBack() {
   LevelManager* board = LevelManager::Instance.Get();
-  // The board shows its pause screen on every back key; over a message or the tutorial the key
-  // closes only that panel, so a pause screen opened by this very press is taken back.
+  // The board shows its pause screen on every back key; over the tutorial the key closes only
+  // that panel, so a pause screen opened by this very press is taken back.
   auto undoBoardPause = [&] {
     if (pauseWasOpen_) return;
     if (pauseScreen) pauseScreen->SetActive(false);
     if (board) board->OnClickPause(false);
   };
-  if (hubPanelWasOpen_) {  // the hub's back key closes its overlay
-    undoBoardPause();
-    return;
-  }
   if (IsShownInHierarchy(_levelCompletePanel)) {
     if (auto* panel = _levelCompletePanel->GetComponent<LevelCompletePanel>()) panel->OnClickMainMenu();
     return;

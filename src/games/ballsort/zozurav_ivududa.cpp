@@ -3,6 +3,8 @@
 #include "app/game_host.h"
 #include "app/sound_manager.h"
 #include "games/ballsort/ball_sort_descriptor.h"
+#include "games/ballsort/ball_sort_ui_manager.h"
+#include "games/ballsort/level_manager.h"
 #include "platform/core/scene.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
@@ -21,7 +23,10 @@ std::string ZozuravIvududa::GetGamename() {
   return open.empty() ? std::string(kDefaultGameName) : open;
 }
 
-void ZozuravIvududa::Awake() { ins = this; }
+void ZozuravIvududa::Awake() {
+  ins = this;
+  if (GameHost* host = Host()) host->SetBackHandler(*this, [this] { OnBack(); });
+}
 
 // Runs before the splash's Start (an earlier component of the root), so the first level list
 // already sees level 1 open; by now the hub has made this object its current game.
@@ -53,9 +58,14 @@ void ZozuravIvududa::RestartFlag() {
   if (GameHost* host = Host()) host->SetRebuildPending(true);
 }
 
-bool ZozuravIvududa::HubPanelShown() {
-  const GameHost* host = Host();
-  return host && host->HubOverlayShown();
+void ZozuravIvududa::OnBack() {
+  auto live = [](auto* c) { return c && c->IsActiveAndEnabled() ? c : nullptr; };
+  if (auto* menu = live(zuballsort::MainMenu::UIManager::Instance.Get())) {
+    menu->OnBack();
+    return;
+  }
+  if (auto* board = live(zuballsort::LevelManager::Instance.Get())) board->OnBack();
+  if (auto* play = live(zuballsort::Game::UIManager::Instance.Get())) play->OnBack();
 }
 
 void ZozuravIvududa::ShowMessage(const std::string& text) {

@@ -30,9 +30,9 @@ class ZozuravIvududa : public Component {
   // Marks the next LoadGame as a rebuild (GameHost::SetRebuildPending).
   void RestartFlag();
   void ShowMessage(const std::string& text);
-  // A hub overlay (GameHost::HubOverlayShown) is over ball sort: the hub's own back key closes it,
-  // so ball sort's back handlers leave a key press to the hub while this held the frame before.
-  static bool HubPanelShown();
+  // The hub's back handler for ball sort (set when it is created): the main menu's when it shows,
+  // else the board's and then the play screen's.
+  void OnBack();
 
  protected:
   void Awake() override;

@@ -4,7 +4,6 @@
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
-#include "platform/input/input.h"
 #include "platform/services/haptics.h"
 #include "platform/services/services.h"
 #include "platform/ui/image.h"
@@ -41,7 +40,10 @@ GameManager_TowerOfHanoi::GameManager_TowerOfHanoi() {
   };
 }
 
-void GameManager_TowerOfHanoi::Awake() { Instance = this; }
+void GameManager_TowerOfHanoi::Awake() {
+  Instance = this;
+  if (GameHost* host = Host()) host->SetBackHandler(*this, [this] { BackKey(); });
+}
 
 void GameManager_TowerOfHanoi::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
@@ -54,15 +56,6 @@ void GameManager_TowerOfHanoi::Start() {
   }
   if (Animator* anim = HelpAnim.Get()) anim->speed = kHelpAnimSpeed;
   SetUpLevels();
-}
-
-void GameManager_TowerOfHanoi::Update() {
-  if (Input::Of(GetScene()).BackPressed() && !hubOverlayShown_) BackKey();
-}
-
-void GameManager_TowerOfHanoi::LateUpdate() {
-  const GameHost* host = Host();
-  hubOverlayShown_ = host && host->HubOverlayShown();
 }
 
 std::string GameManager_TowerOfHanoi::GameName(const GameHost& host) const {
