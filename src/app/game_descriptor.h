@@ -1,8 +1,9 @@
 // GameDescriptor: everything the hub knows about one game, declared once next to the game's code
 // (games/<game>/..._descriptor.cpp; games not built yet in games/coming_soon/). The hub derives
 // its catalog and cards, the how-to-play panels, the remote configuration's keys, the rows of the
-// start/restart/exit tables, the names of CurrentGame values, the stored-key scheme and the
-// registry of templates from GameDescriptors(), the one list of games (games/game_list.cpp).
+// start/restart/exit tables, the names of CurrentGame values, the stored-key scheme, the
+// registry of templates, the camera an opened game is drawn with and the restart of a game it
+// builds again from GameDescriptors(), the one list of games (games/game_list.cpp).
 // Descriptors are constant data; any thread.
 #pragma once
 
