@@ -9,6 +9,7 @@
 // Settings keys: see the key constants in app/hub_keys.h. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,9 +165,9 @@ class GameManager : public Component, public GameHost {
   // "Coming soon" when it is not registered.
   void OpenResource(const std::string& resourceName, const GameDescriptor* game);
   SequenceHandle countdown_ = 0;
-  const GameDescriptor* lastResourceGame_ = nullptr;
-  Ref<Component> backOwner_;
-  std::function<void()> onBack_;  // opened from its resource, or rebuilt
+  const GameDescriptor* lastResourceGame_ = nullptr;  // opened from its resource, or rebuilt
+  Ref<Component> backOwner_;                          // the open game's back handler
+  std::function<void()> onBack_;
 };
 
 }  // namespace zv
