@@ -2,6 +2,7 @@
 // leaves a training game's screens for the hub; on the hub it does nothing.
 #include <gtest/gtest.h>
 
+#include "app/game_descriptor.h"
 #include "app/game_host.h"
 #include "hub/level_selection.h"
 #include "platform/core/resources.h"
@@ -18,8 +19,13 @@ class BackKeyTest : public ::testing::Test {
     app.Frames(1);
   }
   bool Shown(const Ref<GameObject>& object) const { return object && object->ActiveInHierarchy(); }
-  void OpenTrueFalse() {
-    app.Hub().SelectGame(*Resources::Load("TrueFalse"));
+  // The first built training game (each plays a clocked round from a start screen).
+  void OpenTrainingGame() {
+    const GameDescriptor* training = nullptr;
+    for (const GameDescriptor* game : GameDescriptors())
+      if (!training && game->build && game->card.currentGame != 0) training = game;
+    ASSERT_NE(training, nullptr);
+    app.Hub().SelectGame(*Resources::Load(training->card.resource));
     app.Frames(2);
   }
 
@@ -49,7 +55,7 @@ TEST_F(BackKeyTest, ClosesPanelsOnTheHubAndOtherwiseDoesNothing) {
 
 TEST_F(BackKeyTest, PausesAndResumesARoundAndLeavesTheGameFromItsScreens) {
   GameManager& hub = app.Hub();
-  OpenTrueFalse();
+  OpenTrainingGame();
   LevelSelection* selection = LevelSelection::Instance.Get();
   ASSERT_NE(selection, nullptr);
 
@@ -74,7 +80,7 @@ TEST_F(BackKeyTest, PausesAndResumesARoundAndLeavesTheGameFromItsScreens) {
   EXPECT_TRUE(Shown(hub.MainMenu));
   EXPECT_FALSE(hub.currentGame);
 
-  OpenTrueFalse();  // and from the start screen
+  OpenTrainingGame();  // and from the start screen
   Back();
   app.Frames(1);
   EXPECT_TRUE(Shown(hub.MainMenu));
