@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "hub/level_selection_screen.h"
 #include "platform/ui/image.h"
@@ -46,6 +47,10 @@ struct YesNoGame {
 
 YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec);
 void FinishYesNoGame(YesNoGame& game, YesNoRound& round);
+
+// Reports (platform/core/wiring.h) every start or results screen field of a yes/no game's level
+// selection left empty, under the game's key. FinishYesNoGame calls it.
+void RequireYesNoWiring(std::string_view game, const LevelSelection& selection);
 
 // The whole game: BeginYesNoGame, a `Round` on the controller, `buildCard(game, round)` for the
 // question card, FinishYesNoGame. Returns the game root.
