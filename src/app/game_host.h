@@ -50,16 +50,26 @@ class GameHost {
   virtual std::string OpenGameName() const = 0;
   // The open training game's CurrentGame value (0 when none has told the hub).
   virtual int OpenTrainingGame() const = 0;
+  // Told by a training game's level selection when it is set up.
+  virtual void SetOpenTrainingGame(int game) = 0;
   // The settings store the games keep their progress in; null without services.
   virtual ISettingsStore* Settings() = 0;
 
   // --- round start (training games) ---
+  // The how-to-play panel of CurrentGame value `game` becomes the one the hub shows.
+  virtual void UseHowToPlayPanelOf(int game) = 0;
+  // Shows or hides the how-to-play panel; during a round time stops while it shows.
+  virtual void btnHowToPlay() = 0;
+  // The level caption over the round's head-up display (shaped text), or none.
+  virtual void ShowLevelCaption(const std::string& text) = 0;
+  virtual void HideLevelCaption() = 0;
   // Score "0", clock bar full, the round's head-up display and its 3-2-1 countdown.
   virtual void StartGameplay() = 0;
   // True from the end of the countdown until the round ends or is left.
   virtual bool RoundRunning() const = 0;
   virtual void StopRound() = 0;
   virtual bool PauseShown() const = 0;
+  virtual void HidePause() = 0;
   virtual bool HowToPlayShown() const = 0;
   virtual void SetRoundScore(int score) = 0;
   // The clock bar's fill, 0..1.

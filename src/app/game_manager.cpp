@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/game_descriptor.h"
+#include "app/how_to_play_panels.h"
 #include "app/hub_keys.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
@@ -228,7 +229,20 @@ ISettingsStore* GameManager::Settings() {
   return GetScene().HasServices() ? GetScene().GetServices().settings : nullptr;
 }
 
+void GameManager::UseHowToPlayPanelOf(int game) {
+  if (HowToPlayPanels* panels = HowToPlayPanels::Instance.Get()) HowToPlayPanel = panels->PanelFor(game);
+}
+
+void GameManager::ShowLevelCaption(const std::string& text) {
+  SetShown(LevelNumberHolder, true);
+  if (txtLevelNumber) txtLevelNumber->SetText(text);
+}
+
+void GameManager::HideLevelCaption() { SetShown(LevelNumberHolder, false); }
+
 bool GameManager::PauseShown() const { return IsShown(PausePanel); }
+
+void GameManager::HidePause() { SetShown(PausePanel, false); }
 
 bool GameManager::HowToPlayShown() const { return IsShown(HowToPlayPanel); }
 

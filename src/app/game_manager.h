@@ -99,7 +99,7 @@ class GameManager : public Component, public GameHost {
   void ArrangemarblePrefsSettingsforLevelUnlocking();
   void StartGameplay() override;
   void btnPause();
-  void btnHowToPlay();
+  void btnHowToPlay() override;
   void replayAnimation();
   void btnRestart();
   void btnExitGame();
@@ -140,6 +140,11 @@ class GameManager : public Component, public GameHost {
   bool RunGameBackHandler();
   std::string OpenGameName() const override;
   int OpenTrainingGame() const override { return gameName; }
+  void SetOpenTrainingGame(int game) override { gameName = game; }
+  void UseHowToPlayPanelOf(int game) override;
+  void ShowLevelCaption(const std::string& text) override;
+  void HideLevelCaption() override;
+  void HidePause() override;
   ISettingsStore* Settings() override;
   bool RoundRunning() const override { return GameStarted; }
   void StopRound() override { GameStarted = false; }
