@@ -75,6 +75,9 @@ class GameHost {
   // The clock bar's fill, 0..1.
   virtual void SetRoundClock(float fill) = 0;
   virtual void HideRoundHud() = 0;
+  // Plays the round again (the results screen's play-again button): click, level selection's
+  // restart.
+  virtual void btnRestart() = 0;
 
   // --- the way back ---
   // Category colour 0, the hub's camera, the open game destroyed, the hub shown.

@@ -101,7 +101,7 @@ class GameManager : public Component, public GameHost {
   void btnPause();
   void btnHowToPlay() override;
   void replayAnimation();
-  void btnRestart();
+  void btnRestart() override;
   void btnExitGame();
 
   // --- settings and profile ---
