@@ -293,14 +293,9 @@ bool ReplaySolution(const Level& level, const std::vector<Tap>& moves, std::stri
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const Tap& tap = moves[i];
     const bool inRange = tap.from >= 0 && tap.from < count && tap.to >= 0 && tap.to < count && tap.from != tap.to;
-    const int moved = inRange ? BallsMovedByTap(holders[tap.from], holders[tap.to]) : 0;
-    if (moved == 0) {
+    if (!inRange || ApplyTap(holders[tap.from], holders[tap.to]) == 0) {
       if (error) *error = "tap " + std::to_string(i + 1) + " is not allowed";
       return false;
-    }
-    for (int k = 0; k < moved; ++k) {
-      holders[tap.to].push_back(holders[tap.from].back());
-      holders[tap.from].pop_back();
     }
   }
   if (!IsBoardSolved(holders)) {

@@ -43,7 +43,22 @@ float HeightOverWidth(const Scene& scene) {
 
 const std::vector<Ref<Holder>>& LevelManager::Holders() const { return _holders; }
 
-bool LevelManager::HaveUndo() const { return !_undoStack.empty(); }
+bool LevelManager::HaveUndo() const { return !_undoStack.Empty(); }
+
+int LevelManager::IndexOf(const Holder& holder) const {
+  for (size_t i = 0; i < _holders.size(); ++i)
+    if (_holders[i].Get() == &holder) return static_cast<int>(i);
+  return -1;
+}
+
+Holder* LevelManager::HolderAt(int index) const {
+  return index >= 0 && index < static_cast<int>(_holders.size()) ? _holders[static_cast<size_t>(index)].Get() : nullptr;
+}
+
+void LevelManager::RecordedMove(Holder& from, Holder& to) {
+  _undoStack.Record({IndexOf(from), IndexOf(to)});
+  MoveBallFromOneToAnother(from, to);
+}
 
 ISettingsStore* LevelManager::Settings() const {
   return GetScene().HasServices() ? GetScene().GetServices().settings : nullptr;
@@ -87,7 +102,7 @@ LevelManager::HolderLayout LevelManager::PositionsForHolders(int n) const {
 
 void LevelManager::ClearBoard() {
   StopAllSequences();
-  _undoStack.clear();
+  _undoStack.Clear();
   _holders.clear();
   GameObject* parent = Parent.Get();
   if (!parent) return;
@@ -185,8 +200,7 @@ void LevelManager::OnClickHolder(Holder& holder) {
     }
   if (selected && selected != &holder) {
     if (CanMoveOnto(selected->Groups(), holder.Groups(), holder._maxBalls)) {
-      _undoStack.push_back({selected, &holder, selected->TopBall()});
-      MoveBallFromOneToAnother(*selected, holder);
+      RecordedMove(*selected, holder);
       StartSequence(MoveSameBallsTogether(selected, &holder));
     } else {
       selected->SetPending(false);
@@ -219,12 +233,9 @@ Sequence LevelManager::MoveSameBallsTogether(Ref<Holder> from, Ref<Holder> to) {
     Holder* target = to.Get();
     if (!source || !target || CurrentState != State::Playing) co_return;
     // The expected ball must still be the source's top ball (the player may have moved meanwhile).
-    Ball* ball = source->BallAt(k);
-    Ball* top = target->TopBall();
-    if (!ball || ball != source->TopBall() || !top || ball->GroupId() != top->GroupId() || target->IsFull())
+    if (k != source->BallCount() - 1 || !FollowUpContinues(source->Groups(), target->Groups(), target->_maxBalls))
       co_return;
-    _undoStack.push_back({source, target, ball});
-    MoveBallFromOneToAnother(*source, *target);
+    RecordedMove(*source, *target);
   }
 }
 
@@ -249,15 +260,16 @@ void LevelManager::OverTheGame() {
 }
 
 void LevelManager::OnClickUndo() {
-  if (CurrentState != State::Playing || _undoStack.empty()) return;
+  if (CurrentState != State::Playing || _undoStack.Empty()) return;
   ISettingsStore* settings = Settings();
   const int left = settings ? settings->GetInt(kUndoCountKey) : 0;
   if (left <= 0) return;
   settings->SetInt(kUndoCountKey, left - 1);
   ShowUndoCount(left - 1);
-  const MoveData move = _undoStack.back();
-  _undoStack.pop_back();
-  if (move.FromHolder && move.ToHolder) MoveBallFromOneToAnother(*move.ToHolder, *move.FromHolder);
+  const MoveData move = *_undoStack.TakeLast();
+  Holder* from = HolderAt(move.from);
+  Holder* to = HolderAt(move.to);
+  if (from && to) MoveBallFromOneToAnother(*to, *from);
 }
 
 void LevelManager::OnClickHolderAdd() {

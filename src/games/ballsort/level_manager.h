@@ -1,8 +1,8 @@
 // zuballsort::LevelManager: the board of one ball sort level (class-wide Instance, set when it
 // becomes active). Becoming active loads GameManager::LoadGameData's level onto a cleared board
 // (holders in one or two rows, the board camera sized to them) and starts play; taps on holders
-// select and move balls with the follow-up moves of equal balls every 0.15 s, OnClickUndo takes
-// back the newest single-ball move, OnClickHolderAdd adds one empty holder per level. The level is
+// select and move balls with the follow-up moves of equal balls every 0.15 s (the rules of
+// rules/ball_sort_rules.h), OnClickUndo takes back the newest single-ball move of the history, OnClickHolderAdd adds one empty holder per level. The level is
 // solved when every holder is uniform and no group spans two holders: the progress keys are
 // written and LevelCompleted is raised once. Sounds play through PlayClipIfCan. The play-screen
 // buttons (undo, extra holder, pause screen) are built by the menus and wired into the fields
@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "games/ballsort/rules/ball_sort_rules.h"
 #include "games/ballsort/rules/level_data.h"
 #include "games/common/listener_list.h"
+#include "games/common/move_history.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -32,10 +34,7 @@ class Ball;
 class LevelManager : public Component {
  public:
   enum class State { None = 0, Playing = 1, Over = 2 };
-  struct MoveData {
-    Ref<Holder> FromHolder, ToHolder;
-    Ref<zuballsort::Ball> Ball;
-  };
+  using MoveData = BallMove;  // holder indices in Holders()
 
   static Ref<LevelManager> Instance;
   static ListenerList<> LevelCompleted;
@@ -96,10 +95,14 @@ class LevelManager : public Component {
   Sequence MoveSameBallsTogether(Ref<Holder> from, Ref<Holder> to);
   Sequence SetCompleteLooksLater(Ref<Holder> to, Ref<Holder> from);
   ISettingsStore* Settings() const;
+  int IndexOf(const Holder& holder) const;  // -1 when not on the board
+  Holder* HolderAt(int index) const;
+  // Moves one ball and records it for undo.
+  void RecordedMove(Holder& from, Holder& to);
   void ShowUndoCount(int count);
 
   std::vector<Ref<Holder>> _holders;
-  std::vector<MoveData> _undoStack;  // newest last
+  MoveHistory<MoveData> _undoStack;  // every single-ball move, newest last
   bool pauseShownLastFrame_ = false;
 };
 

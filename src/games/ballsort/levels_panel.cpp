@@ -78,32 +78,25 @@ void LevelsPanel::SetGameMode(zuballsort::GameMode mode) {
 }
 
 void LevelsPanel::FillPages() {
-  const int perPage = kRows * kColumns;
   const int count = static_cast<int>(_tiles.size());
-  const int pages = std::max(1, (count + perPage - 1) / perPage);
+  const int pages = PageCountFor(count, kRows, kColumns);
   GameObject* pagesParent = pager && pager->content ? pager->content.Get() : ObjectPtr();
   for (int p = static_cast<int>(gridPanel.size()); p < pages; ++p) {
-    GridInfo info;
-    info.id = p;
-    info.page = pageTemplate ? GetScene().Instantiate(pageTemplate, pagesParent) : nullptr;
-    if (info.page) info.page->SetName("Page" + std::to_string(p + 1));
-    gridPanel.push_back(std::move(info));
+    GameObject* page = pageTemplate ? GetScene().Instantiate(pageTemplate, pagesParent) : nullptr;
+    if (!page) break;
+    page->SetName("Page" + std::to_string(p + 1));
+    gridPanel.emplace_back(page->AddComponent<GridInfo>());
   }
-  for (GridInfo& info : gridPanel) {
-    info.rowsCount = kRows;
-    info.columnCount = kColumns;
-    info.maximumObjects = count;
-    info.startIndex = info.rowsCount * info.columnCount * info.id;
-    info.endIndex = std::min(info.rowsCount * info.columnCount * (info.id + 1), info.maximumObjects);
-    info.levelObjects.clear();
-    for (int i = info.startIndex; i < info.endIndex; ++i) {
-      LevelTileUI* tile = _tiles[static_cast<size_t>(i)].Get();
-      if (!tile) continue;
-      info.levelObjects.push_back(tile);
-      if (info.page) tile->Object().SetParent(info.page.Get());
-      tile->Object().SetActive(true);
-    }
-    SetShown(info.page, info.startIndex < info.endIndex || info.id == 0);
+  std::vector<Ref<GameObject>> tiles;
+  tiles.reserve(_tiles.size());
+  for (const Ref<LevelTileUI>& tile : _tiles) tiles.emplace_back(tile ? tile->ObjectPtr() : nullptr);
+  for (size_t p = 0; p < gridPanel.size(); ++p) {
+    GridInfo* info = gridPanel[p].Get();
+    if (!info) continue;
+    info->SetPage(static_cast<int>(p), kRows, kColumns, count);
+    info->levelObjects.clear();
+    info->TakeLevels(tiles);
+    info->Object().SetActive(info->startIndex < info->endIndex || info->id == 0);
   }
   RefreshDots();
 }
@@ -121,9 +114,9 @@ void LevelsPanel::MarkCurrentTile() {
   ShowPlayButton(false);
   // Open the page that holds the current tile.
   if (pager && current >= 1) {
-    const int page = std::min((current - 1) / (kRows * kColumns), static_cast<int>(gridPanel.size()) - 1);
-    pager->startPage = std::max(page, 0);
-    pager->GoToPage(std::max(page, 0), false);
+    const int page = PageHolding(gridPanel, std::min(current, static_cast<int>(_tiles.size())) - 1);
+    pager->startPage = page;
+    pager->GoToPage(page, false);
   }
 }
 
@@ -213,7 +206,7 @@ void LevelsPanel::RefreshDots() {
   const int current = pager ? pager->TargetPage() : 0;
   shownDotsPage_ = current;
   int visiblePages = 0;
-  for (const GridInfo& info : gridPanel) visiblePages += info.startIndex < info.endIndex;
+  for (const Ref<GridInfo>& info : gridPanel) visiblePages += info && info->startIndex < info->endIndex;
   const float step = 34;
   for (size_t i = 0; i < dots->ChildCount(); ++i) {
     GameObject* dot = dots->Child(i);

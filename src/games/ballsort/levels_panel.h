@@ -1,7 +1,7 @@
 // zuballsort::LevelsPanel: the main menu's level list (class-wide `ins`). Setting the game mode
 // builds one tile per level of the mode (from `tileTemplate`, under `_content`), gives each its
-// view model from the stored progress, spreads them over grid pages of kRows x kColumns tiles in
-// a horizontal paged scroller and marks the current tile ("LastLevelPlayed"). Tapping an open
+// view model from the stored progress, spreads them over the puzzle menus' grid pages (GridInfo)
+// of kRows x kColumns tiles in a horizontal paged scroller and marks the current tile ("LastLevelPlayed"). Tapping an open
 // tile selects it (selection marks, number colours, play or replay button, level counter);
 // OnClickPlayGame starts the selected level, else level "LastLevelPlayed". Show and Hide animate
 // the panel. Main thread only.
@@ -11,19 +11,11 @@
 
 #include "games/ballsort/rules/level_data.h"
 #include "games/ballsort/level_tile_ui.h"
+#include "games/common/level_menu/grid_info.h"
 #include "platform/core/scene.h"
 #include "platform/ui/paged_scroller.h"
 
 namespace zv::zuballsort {
-
-// One page of the list: tiles startIndex .. endIndex - 1.
-struct GridInfo {
-  int id = 0;
-  int rowsCount = 0, columnCount = 0, maximumObjects = 0;
-  int startIndex = 0, endIndex = 0;
-  Ref<GameObject> page;
-  std::vector<Ref<LevelTileUI>> levelObjects;
-};
 
 class LevelsPanel : public Component {
  public:
@@ -40,7 +32,7 @@ class LevelsPanel : public Component {
   Ref<LevelTileUI> selectedTileUI;
   Ref<GameObject> startButton, replayButton;
   Ref<GameObject> sheet;  // the visible list, shown and hidden by Show / Hide
-  std::vector<GridInfo> gridPanel;
+  std::vector<Ref<GridInfo>> gridPanel;  // the pages (games/common/level_menu), on the page objects
   std::vector<Ref<LevelTileUI>> _tiles;
   zuballsort::GameMode _gameMode = zuballsort::GameMode::Easy;
 

@@ -1,5 +1,7 @@
 #include "games/hanoi/disk_manager_tower_of_hanoi.h"
 
+#include <cmath>
+
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "platform/core/scene.h"
 #include "platform/services/services.h"
@@ -18,9 +20,12 @@ void DiskManager_TowerOfHanoi::Update() {
     StepShake(dt);
     return;
   }
+  raised_ = false;
   if (selected) {
     Vec3 p = Object().Position();
-    p.y = MoveTowards(p.y, kTravelHeight, moveSpeed * dt);
+    const float step = moveSpeed * dt;
+    raised_ = std::fabs(kTravelHeight - p.y) <= step;  // this step lands on the travel height
+    p.y = MoveTowards(p.y, kTravelHeight, step);
     Object().SetPosition(p);
   }
   if (target) StepTravel(dt);

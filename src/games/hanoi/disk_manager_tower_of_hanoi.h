@@ -1,8 +1,8 @@
 // DiskManager_TowerOfHanoi: one disk of the Tower of Hanoi board and its motion. A lifted disk
-// (`selected`) rises to the travel height; a disk with a `target` slot slides sideways to the
-// slot's x at moveSpeed, then drops onto it at kDropSpeed and reports the landing to the board
-// controller; a refused disk shakes about `shakePos` for `shakeduration` seconds, narrowing, then
-// snaps back over its source tower. World units and seconds (scaled time). Main thread only.
+// (`selected`) rises to the travel height (Raised once there); a disk with a `target` slot slides
+// sideways to the slot's x at moveSpeed, then drops onto it at kDropSpeed and reports the landing
+// to the board controller; a refused disk shakes about `shakePos` for `shakeduration` seconds,
+// narrowing, then snaps back over its source tower. World units and seconds (scaled time). Main thread only.
 #pragma once
 
 #include "platform/core/object.h"
@@ -29,6 +29,8 @@ class DiskManager_TowerOfHanoi : public Component {
   // Starts the refusal shake centred over the disk at the travel height.
   void StartShake();
   bool Moving() const { return selected || shake || static_cast<bool>(target); }
+  // A lifted disk has finished rising to the travel height.
+  bool Raised() const { return selected && raised_; }
 
  protected:
   void Awake() override { moveSpeed = 50; }
@@ -37,6 +39,8 @@ class DiskManager_TowerOfHanoi : public Component {
  private:
   void StepShake(float dt);
   void StepTravel(float dt);
+
+  bool raised_ = false;
 };
 
 }  // namespace zv

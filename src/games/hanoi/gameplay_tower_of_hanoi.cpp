@@ -76,6 +76,11 @@ bool Gameplay_TowerOfHanoi::InputBlocked() const {
   return PanelBlocked() || generating_ || isUndoing || keepUndoing || levelDone_;
 }
 
+int Gameplay_TowerOfHanoi::OptimalMovesLeft() const {
+  Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get();
+  return solver ? static_cast<int>(solver->level.todoMoves.size()) : 0;
+}
+
 void Gameplay_TowerOfHanoi::SetMovesCount(size_t count) { SetText(MovesCountText, std::to_string(count)); }
 
 // --- level generation ---
@@ -90,11 +95,8 @@ void Gameplay_TowerOfHanoi::ClearMoveState() {
   CurrentDisk.Reset();
   Show(UndoButton, true);
   Show(UndoInfinityIcon, true);
-  if (UndoManager_TowerOfHanoi* undo = UndoManager_TowerOfHanoi::Instance.Get()) undo->moves.clear();
-  if (Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get()) {
-    solver->moves.clear();
-    solver->todoMoves.clear();
-  }
+  if (UndoManager_TowerOfHanoi* undo = UndoManager_TowerOfHanoi::Instance.Get()) undo->moves.Clear();
+  if (Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get()) solver->Clear();
   CancelInvoke(kHideMessage);
   HideMessage();
   FeelList.clear();
@@ -104,6 +106,7 @@ void Gameplay_TowerOfHanoi::ClearMoveState() {
   for (int i = 0; i < 3; ++i)
     if (TowerManager_TowerOfHanoi* tower = TowerAt(i)) tower->AvailableDisks.clear();
   for (GameObject* disk : Object().FindWithTag(kDiskTag, false)) GetScene().Destroy(disk);
+  disks_.clear();
 }
 
 void Gameplay_TowerOfHanoi::ClearLevel() { ClearMoveState(); }
@@ -114,6 +117,7 @@ void Gameplay_TowerOfHanoi::CreateDisks() {
   const int count = std::min<int>(DiskCount, static_cast<int>(DiskTemplates.size()));
   for (int i = 0; i < count; ++i) {
     GameObject* disk = GetScene().Instantiate(DiskTemplates[i], &first->Object());
+    disks_.emplace_back(disk);
     PutDiskOnTop(*first, *disk);
     hanoi::FitDiskWidth(*disk, i, count);
     disk->SetLocalScale(Vec3{kDiskScale, kDiskScale, 1});
@@ -133,22 +137,55 @@ void Gameplay_TowerOfHanoi::GenLevelWithSolver() {
   DiskCount = hanoi::DiskCountForLevel(Level());
   if (!disableColors && randomizeColors) GetScene().GetServices().random->Shuffle(DiskColors);
   CreateDisks();
-  TowerManager_TowerOfHanoi* towers[3] = {TowerAt(0), TowerAt(1), TowerAt(2)};
   Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get();
-  if (!solver || !towers[0] || !towers[1] || !towers[2]) return;
-  solver->SolveLevelOnGen(DiskCount, towers);
+  if (!solver || !TowerAt(0) || !TowerAt(1) || !TowerAt(2)) return;
+  solver->SolveLevelOnGen(DiskCount);
+  ShowPosition(solver->level.position);
   generating_ = true;
   Invoke(kUndoSolverMove, kTakeBackDelay, [this] { FinishGeneration(); });
 }
 
 void Gameplay_TowerOfHanoi::FinishGeneration() {
-  if (Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get()) solver->UndoSolverMove();
+  if (Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get()) {
+    solver->UndoSolverMove();
+    ShowPosition(solver->level.position);
+  }
   FillLevelInformation();
   timer = 0;
   SetText(TimerTextGP, "00:00");
   generating_ = false;
-  TowerManager_TowerOfHanoi* goal = TowerAt(2);
-  if (goal && static_cast<int>(goal->AvailableDisks.size()) == DiskCount) GenLevelWithSolver();
+  if (hanoi::IsSolved(BoardPosition(), DiskCount)) GenLevelWithSolver();
+}
+
+hanoi::Position Gameplay_TowerOfHanoi::BoardPosition() const {
+  hanoi::Position position;
+  for (int i = 0; i < hanoi::kTowerCount; ++i)
+    if (TowerManager_TowerOfHanoi* tower = TowerAt(i)) position.towers[static_cast<size_t>(i)] = tower->DiskIds();
+  return position;
+}
+
+GameObject* Gameplay_TowerOfHanoi::DiskWithId(int id) const {
+  for (const Ref<GameObject>& disk : disks_)
+    if (DiskManager_TowerOfHanoi* d = DiskOf(disk); d && d->ID == id) return disk.Get();
+  return nullptr;
+}
+
+int Gameplay_TowerOfHanoi::IndexOf(const Ref<GameObject>& tower) const {
+  for (int i = 0; i < hanoi::kTowerCount; ++i)
+    if (tower && Towers[i] == tower) return i;
+  return -1;
+}
+
+void Gameplay_TowerOfHanoi::ShowPosition(const hanoi::Position& position) {
+  for (int i = 0; i < hanoi::kTowerCount; ++i)
+    if (TowerManager_TowerOfHanoi* tower = TowerAt(i))
+      while (TakeTopDisk(*tower, ObjectPtr())) {}
+  for (int i = 0; i < hanoi::kTowerCount; ++i) {
+    TowerManager_TowerOfHanoi* tower = TowerAt(i);
+    if (!tower) continue;
+    for (int id : position.towers[static_cast<size_t>(i)])
+      if (GameObject* disk = DiskWithId(id)) PutDiskOnTop(*tower, *disk);
+  }
 }
 
 void Gameplay_TowerOfHanoi::FillLevelInformation() {
@@ -158,8 +195,7 @@ void Gameplay_TowerOfHanoi::FillLevelInformation() {
     getDataOnMainMenu(level);
     return;
   }
-  Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get();
-  const int required = hanoi::RequiredMoves(solver ? static_cast<int>(solver->todoMoves.size()) : 0);
+  const int required = hanoi::RequiredMoves(OptimalMovesLeft());
   const float requiredTime = hanoi::RequiredTime(required);
   SetText(PossibeMovesCounterText, "--");
   SetText(PossibleTimeText, "--");
@@ -192,10 +228,7 @@ void Gameplay_TowerOfHanoi::OnTowerPressed(TowerManager_TowerOfHanoi& tower) {
   if (Tower2) return;  // a disk is travelling
   DiskManager_TowerOfHanoi* picked = DiskOf(CurrentDisk);
   if (!picked) return;
-  GameObject* top = tower.TopDisk();
-  DiskManager_TowerOfHanoi* topDisk = top ? top->GetComponent<DiskManager_TowerOfHanoi>() : nullptr;
-  const bool allowed = Tower1 == towerObject || !topDisk || topDisk->ID < picked->ID;
-  if (!allowed) {
+  if (Tower1 != towerObject && !hanoi::CanPlace(picked->ID, tower.DiskIds())) {
     picked->StartShake();
     ShowMessage(kRefusalMessage);
     tower.PlayRefusalAnimation();
@@ -209,16 +242,18 @@ void Gameplay_TowerOfHanoi::OnTowerPressed(TowerManager_TowerOfHanoi& tower) {
 void Gameplay_TowerOfHanoi::OnDiskLanded(DiskManager_TowerOfHanoi& disk) {
   UndoManager_TowerOfHanoi* undo = UndoManager_TowerOfHanoi::Instance.Get();
   if (Tower1 != Tower2 && !isUndoing && undo) {
-    undo->moves.push_back({Tower1, Tower2, &disk.Object()});
-    SetMovesCount(undo->moves.size());
+    undo->moves.Record({IndexOf(Tower1), IndexOf(Tower2), disk.ID});
+    SetMovesCount(undo->moves.Size());
   }
   if (TowerManager_TowerOfHanoi* destination = TowerOf(Tower2)) PutDiskOnTop(*destination, disk.Object());
   CurrentDisk.Reset();
   Tower1.Reset();
   Tower2.Reset();
   if (isUndoing) {
-    if (undo && !undo->moves.empty()) undo->moves.pop_back();
-    if (undo) SetMovesCount(undo->moves.size());
+    if (undo) {
+      undo->moves.TakeLast();
+      SetMovesCount(undo->moves.Size());
+    }
     isUndoing = false;
   }
   if (keepUndoing) {
@@ -233,7 +268,7 @@ void Gameplay_TowerOfHanoi::OnDiskLanded(DiskManager_TowerOfHanoi& disk) {
 void Gameplay_TowerOfHanoi::btnUndo() {
   PlayClickSound();
   UndoManager_TowerOfHanoi* undo = UndoManager_TowerOfHanoi::Instance.Get();
-  if (isUndoing || keepUndoing || generating_ || levelDone_ || !undo || undo->moves.empty()) return;
+  if (isUndoing || keepUndoing || generating_ || levelDone_ || !undo || undo->moves.Empty()) return;
   DiskManager_TowerOfHanoi* inHand = DiskOf(CurrentDisk);
   TowerManager_TowerOfHanoi* source = TowerOf(Tower1);
   if (!inHand || !source) {
@@ -248,27 +283,31 @@ void Gameplay_TowerOfHanoi::btnUndo() {
 
 void Gameplay_TowerOfHanoi::Undo() {
   UndoManager_TowerOfHanoi* undo = UndoManager_TowerOfHanoi::Instance.Get();
-  if (!undo || undo->moves.empty()) {
+  if (!undo || undo->moves.Empty()) {
     isUndoing = false;
     return;
   }
-  const HanoiMove& last = undo->moves.back();
+  const hanoi::Move last = undo->moves.Last();
   if (!Tower1) {
-    TowerManager_TowerOfHanoi* from = TowerOf(last.Tower2);
-    if (!from || !last.Disk) {
-      undo->moves.pop_back();
+    TowerManager_TowerOfHanoi* from = TowerAt(last.Tower2);
+    GameObject* disk = from ? from->TopDisk() : nullptr;
+    // The record's disk is no longer on top (the space key moved one onto it): drop the record
+    // rather than pull a disk from under another.
+    if (!disk || !DiskOf(disk) || DiskOf(disk)->ID != last.Disk) {
+      undo->moves.TakeLast();
+      SetMovesCount(undo->moves.Size());
       isUndoing = false;
       return;
     }
-    Tower1 = last.Tower2;
-    CurrentDisk = last.Disk;
-    DetachDisk(*from, *last.Disk, ObjectPtr());
-    if (DiskManager_TowerOfHanoi* disk = DiskOf(CurrentDisk)) disk->selected = true;
+    Tower1 = Towers[last.Tower2];
+    CurrentDisk = disk;
+    DetachDisk(*from, *disk, ObjectPtr());
+    DiskOf(CurrentDisk)->selected = true;
   }
   DiskManager_TowerOfHanoi* disk = DiskOf(CurrentDisk);
-  TowerManager_TowerOfHanoi* back = TowerOf(last.Tower1);
-  if (disk && back && disk->selected && disk->Object().Position().y == DiskManager_TowerOfHanoi::kTravelHeight) {
-    Tower2 = last.Tower1;
+  TowerManager_TowerOfHanoi* back = TowerAt(last.Tower1);
+  if (disk && back && disk->selected && disk->Raised()) {
+    Tower2 = Towers[last.Tower1];
     disk->target = back->SlotMarker(back->AvailableDisks.size());
     disk->selected = false;
   }
@@ -276,16 +315,13 @@ void Gameplay_TowerOfHanoi::Undo() {
 
 void Gameplay_TowerOfHanoi::AutoSolveMove() {
   Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get();
-  if (!solver || solver->todoMoves.empty() || CurrentDisk || generating_ || isUndoing || keepUndoing) return;
-  const HanoiMove record = solver->todoMoves.back();
-  TowerManager_TowerOfHanoi* from = TowerOf(record.Tower1);
-  TowerManager_TowerOfHanoi* to = TowerOf(record.Tower2);
-  DiskManager_TowerOfHanoi* moving = from ? DiskOf(from->TopDisk()) : nullptr;
-  DiskManager_TowerOfHanoi* under = to ? DiskOf(to->TopDisk()) : nullptr;
+  if (!solver || solver->level.todoMoves.empty() || CurrentDisk || generating_ || isUndoing || keepUndoing) return;
+  const hanoi::Move record = solver->level.todoMoves.back();
   // Off the optimal path the record may no longer be a legal move: never stack a larger disk.
-  if (!moving || !to || (under && under->ID >= moving->ID)) return;
-  solver->todoMoves.pop_back();
-  if (GameObject* disk = TakeTopDisk(*from, ObjectPtr())) PutDiskOnTop(*to, *disk);
+  if (!hanoi::IsLegal(BoardPosition(), record.Tower1, record.Tower2)) return;
+  solver->level.todoMoves.pop_back();
+  TowerManager_TowerOfHanoi* from = TowerAt(record.Tower1);
+  if (GameObject* disk = TakeTopDisk(*from, ObjectPtr())) PutDiskOnTop(*TowerAt(record.Tower2), *disk);
 }
 
 // --- frame ---
@@ -301,14 +337,12 @@ void Gameplay_TowerOfHanoi::Update() {
 // --- completion and results ---
 
 void Gameplay_TowerOfHanoi::CheckLevelComplete() {
-  TowerManager_TowerOfHanoi* goal = TowerAt(2);
-  if (!goal || static_cast<int>(goal->AvailableDisks.size()) != DiskCount || DiskCount == 0) return;
+  if (!hanoi::IsSolved(BoardPosition(), DiskCount)) return;
   levelDone_ = true;
   Show(UndoButton, false);
   const int level = Level();
   ISettingsStore& store = Store(*this);
-  Solver_TowerOfHanoi* solver = Solver_TowerOfHanoi::Instance.Get();
-  const int required = hanoi::RequiredMoves(solver ? static_cast<int>(solver->todoMoves.size()) : 0);
+  const int required = hanoi::RequiredMoves(OptimalMovesLeft());
   const float requiredTime = hanoi::RequiredTime(required);
   store.SetInt(LevelKey("thPossibleMoves_", level), required);
   store.SetFloat(LevelKey("thRequiredTime_", level), requiredTime);
@@ -316,7 +350,7 @@ void Gameplay_TowerOfHanoi::CheckLevelComplete() {
   SetText(PossibleTimeInfo, info);
   SetText(PossibleTimeInfoGP, info);
   UndoManager_TowerOfHanoi* undo = UndoManager_TowerOfHanoi::Instance.Get();
-  store.SetInt(LevelKey("thMovesCount_", level), undo ? static_cast<int>(undo->moves.size()) : 0);
+  store.SetInt(LevelKey("thMovesCount_", level), undo ? static_cast<int>(undo->moves.Size()) : 0);
   store.SetFloat(LevelKey("thUserTime_", level), timer);
   GameManager_TowerOfHanoi* menus = GameManager_TowerOfHanoi::Instance.Get();
   const std::string levelText = menus && menus->LevelNumberGP ? menus->LevelNumberGP->GetText() : std::to_string(level);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "games/hanoi/rules/hanoi_rules.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
@@ -71,6 +72,10 @@ class Gameplay_TowerOfHanoi : public Component {
   bool InputBlocked() const;
   bool Generating() const { return generating_; }
   TowerManager_TowerOfHanoi* TowerAt(int index) const;
+  // The towers' disks as the rules see them (a disk in hand is on no tower).
+  hanoi::Position BoardPosition() const;
+  // Index of a tower object in Towers, -1 when it is none of them.
+  int IndexOf(const Ref<GameObject>& tower) const;
 
  protected:
   void Awake() override;
@@ -80,6 +85,10 @@ class Gameplay_TowerOfHanoi : public Component {
  private:
   void ClearMoveState();
   void CreateDisks();
+  // Puts every disk where `position` has it (no animation).
+  void ShowPosition(const hanoi::Position& position);
+  GameObject* DiskWithId(int id) const;
+  int OptimalMovesLeft() const;
   void FinishGeneration();
   void FillLevelInformation();
   void Undo();
@@ -90,6 +99,7 @@ class Gameplay_TowerOfHanoi : public Component {
 
   bool generating_ = false;  // between the solve and the take-back 0.05 s later
   bool levelDone_ = false;   // the last disk has landed on the third tower
+  std::vector<Ref<GameObject>> disks_;  // the level's disks
 };
 
 // Builds the board under `parent` (the sub-app root): the sub-app's orthographic camera, the three

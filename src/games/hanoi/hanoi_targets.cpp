@@ -39,20 +39,6 @@ std::string LocalizedPiece(const std::string& text) {
   return EqualsIgnoreCase(translated, text) ? text : translated;
 }
 
-int DiskCountForLevel(int level) {
-  struct Band { int firstLevel, disks; };
-  static constexpr Band kBands[] = {{81, 10}, {56, 9}, {41, 8}, {24, 7}, {17, 6}, {11, 5}, {6, 4}, {2, 3}};
-  for (const Band& band : kBands)
-    if (level >= band.firstLevel) return band.disks;
-  return 2;
-}
-
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-int RequiredMoves(int optimalMoves) { return optimalMoves + RoundHalfEven(0.2 * optimalMoves); }
-
-float RequiredTime(int requiredMoves) { return 1.5f * requiredMoves + 2.0f * requiredMoves; }
-
 std::string FormatNumber(double value) {
   char buffer[32];
   for (int digits = 0; digits <= 6; ++digits) {

@@ -1,22 +1,16 @@
-// Tower of Hanoi targets and result texts as pure functions: the disk count of a level, the move
-// target (20 % slack) and time target (3.5 s per target move), rounding with halves to the even
-// neighbour, the shortest plain number form, and the six result texts that compare a play (or a
-// best) with its targets. Texts are composed from translated pieces (localization_manager.h) and
-// come out in English when no LocalizationManager exists. No state; any thread.
+// Tower of Hanoi result texts as pure functions over the rules' targets (rules/hanoi_rules.h: disk
+// count, move and time targets, rounding): the shortest plain number form, the clock, and the six
+// result texts that compare a play (or a best) with its targets. Texts are composed from
+// translated pieces (localization_manager.h) and come out in English when no LocalizationManager
+// exists. No state; any thread.
 #pragma once
 
 #include <string>
 
+#include "games/hanoi/rules/hanoi_rules.h"
+
 namespace zv::hanoi {
 
-// Number of disks of level `level` (2 for level 1 up to 10 from level 81 on).
-int DiskCountForLevel(int level);
-// Nearest integer, halves to the even neighbour (24.5 → 24, 25.5 → 26).
-int RoundHalfEven(double value);
-// Required moves R = k + round(0.2 × k) for k optimal moves still needed.
-int RequiredMoves(int optimalMoves);
-// Required time T = 3.5 × R seconds.
-float RequiredTime(int requiredMoves);
 // Shortest plain decimal form: 12, 24.5, 0.25.
 std::string FormatNumber(double value);
 // "mm:ss" of round(seconds): 125 s → "02:05".

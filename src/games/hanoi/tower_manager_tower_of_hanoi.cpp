@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/hanoi/disk_manager_tower_of_hanoi.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "platform/anim/tween.h"
 #include "platform/render/renderer.h"
@@ -17,6 +18,14 @@ constexpr float kShakeStep = 0.05f;
 
 GameObject* TowerManager_TowerOfHanoi::TopDisk() const {
   return AvailableDisks.empty() ? nullptr : AvailableDisks.back().Get();
+}
+
+hanoi::Tower TowerManager_TowerOfHanoi::DiskIds() const {
+  hanoi::Tower ids;
+  for (const Ref<GameObject>& disk : AvailableDisks)
+    if (const DiskManager_TowerOfHanoi* d = disk ? disk->GetComponent<DiskManager_TowerOfHanoi>() : nullptr)
+      ids.push_back(d->ID);
+  return ids;
 }
 
 Ref<GameObject> TowerManager_TowerOfHanoi::SlotMarker(size_t slot) const {

@@ -1,23 +1,17 @@
 // TowerManager_TowerOfHanoi: one tower of the Tower of Hanoi board. It keeps the tower's slot
 // markers (world positions where the 1st, 2nd, ... disk rests) and its disks from the bottom up,
 // forwards presses on its touch area (a Collider2D on the same object) to the board controller,
-// and plays the refusal animation. HanoiMove is the record of one move (source tower,
-// destination tower, disk) kept by the solver and the undo list. The helpers take the top disk
-// off a tower (detached to the board, world position kept) and put a disk on top of a tower.
-// Main thread only.
+// and plays the refusal animation; DiskIds gives its disks as the rules see them. The helpers
+// take the top disk off a tower (detached to the board, world position kept) and put a disk on
+// top of a tower. Main thread only.
 #pragma once
 
 #include <vector>
 
+#include "games/hanoi/rules/hanoi_rules.h"
 #include "platform/core/object.h"
 
 namespace zv {
-
-struct HanoiMove {
-  Ref<GameObject> Tower1;  // source tower
-  Ref<GameObject> Tower2;  // destination tower
-  Ref<GameObject> Disk;
-};
 
 class TowerManager_TowerOfHanoi : public Component {
  public:
@@ -26,6 +20,8 @@ class TowerManager_TowerOfHanoi : public Component {
   Ref<GameObject> refusalTarget;               // drawn part tinted by the refusal animation
 
   GameObject* TopDisk() const;
+  // The IDs of AvailableDisks, bottom up.
+  hanoi::Tower DiskIds() const;
   // World position of slot `slot` (the last marker when slot is past the end).
   Vec3 SlotPosition(size_t slot) const;
   Ref<GameObject> SlotMarker(size_t slot) const;

@@ -29,13 +29,8 @@ int ShortestByBreadthFirst(const Board& start) {
     if (IsBoardSolved(board)) return taps[board];
     for (std::size_t from = 0; from < board.size(); ++from) {
       for (std::size_t to = 0; to < board.size(); ++to) {
-        const int moved = from == to ? 0 : BallsMovedByTap(board[from], board[to]);
-        if (moved == 0) continue;
         Board next = board;
-        for (int k = 0; k < moved; ++k) {
-          next[to].push_back(next[from].back());
-          next[from].pop_back();
-        }
+        if (from == to || ApplyTap(next[from], next[to]) == 0) continue;
         if (taps.emplace(next, taps[board] + 1).second) queue.push_back(next);
       }
     }

@@ -1,7 +1,6 @@
 #include "games/ballsort/rules/ball_sort_rules.h"
 
 #include <algorithm>
-#include <cstddef>
 
 namespace zv::zuballsort {
 
@@ -19,17 +18,30 @@ bool CanMoveOnto(const HolderBalls& from, const HolderBalls& to, int capacity) {
   return static_cast<int>(to.size()) < capacity && to.back() == from.back();
 }
 
-int BallsMovedByTap(const HolderBalls& from, const HolderBalls& to, int capacity) {
+bool FollowUpContinues(const HolderBalls& from, const HolderBalls& to, int capacity) {
+  return !from.empty() && !to.empty() && static_cast<int>(to.size()) < capacity && from.back() == to.back();
+}
+
+bool MoveTopBall(HolderBalls& from, HolderBalls& to) {
+  if (from.empty()) return false;
+  to.push_back(from.back());
+  from.pop_back();
+  return true;
+}
+
+int ApplyTap(HolderBalls& from, HolderBalls& to, int capacity) {
   if (!CanMoveOnto(from, to, capacity)) return 0;
-  const int group = from.back();
-  const int room = capacity - static_cast<int>(to.size());
-  int moved = 1;
-  // Follow-up moves: the next ball down joins while it has the moved group and the target has room.
-  for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(from.size()) - 2; k >= 0 && moved < room; --k) {
-    if (from[static_cast<std::size_t>(k)] != group) break;
+  int moved = 0;
+  do {
+    MoveTopBall(from, to);
     ++moved;
-  }
+  } while (FollowUpContinues(from, to, capacity));
   return moved;
+}
+
+int BallsMovedByTap(const HolderBalls& from, const HolderBalls& to, int capacity) {
+  HolderBalls source = from, target = to;
+  return ApplyTap(source, target, capacity);
 }
 
 bool IsHolderComplete(const HolderBalls& holder) {

@@ -30,4 +30,10 @@ int PageCountFor(int count, int rows, int columns) {
   return std::max(1, (count + perPage - 1) / perPage);
 }
 
+int PageHolding(const std::vector<Ref<GridInfo>>& pages, int index) {
+  for (size_t i = 0; i < pages.size(); ++i)
+    if (const GridInfo* page = pages[i].Get(); page && page->Holds(index)) return static_cast<int>(i);
+  return 0;
+}
+
 }  // namespace zv

@@ -31,5 +31,7 @@ class GridInfo : public Component {
 
 // Pages needed for `count` buttons at rows × columns per page (at least one).
 int PageCountFor(int count, int rows, int columns);
+// Index in `pages` of the page holding button index `index` (0 when none does).
+int PageHolding(const std::vector<Ref<GridInfo>>& pages, int index);
 
 }  // namespace zv

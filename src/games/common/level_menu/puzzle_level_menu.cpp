@@ -27,11 +27,7 @@ LevelSelectButton* PuzzleLevelMenu::ButtonOf(int level) const {
   return o ? o->GetComponent<LevelSelectButton>() : nullptr;
 }
 
-int PuzzleLevelMenu::PageOf(int level) const {
-  for (size_t i = 0; i < gridPanel.size(); ++i)
-    if (GridInfo* page = gridPanel[i].Get(); page && page->Holds(level - 1)) return static_cast<int>(i);
-  return 0;
-}
+int PuzzleLevelMenu::PageOf(int level) const { return PageHolding(gridPanel, level - 1); }
 
 std::vector<LevelSelectButton*> PuzzleLevelMenu::PagedButtons() const {
   std::vector<LevelSelectButton*> out;

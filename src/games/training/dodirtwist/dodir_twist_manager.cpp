@@ -1,16 +1,11 @@
 #include "games/training/dodirtwist/dodir_twist_manager.h"
 
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
-#include "platform/services/random.h"
 #include "platform/services/services.h"
 
 namespace zv::DodirTwist {
 
 Ref<Manager> Manager::Instance;
-
-const std::array<std::string, 26> Manager::letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I",
-                                                      "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-                                                      "S", "T", "U", "V", "W", "X", "Y", "Z"};
 
 namespace {
 
@@ -20,18 +15,18 @@ void SetText(const Ref<Text>& text, const std::string& value) {
 
 }  // namespace
 
-bool Manager::checkIsVowel() const {
-  return letter == "A" || letter == "E" || letter == "I" || letter == "O" || letter == "U";
-}
+bool Manager::checkIsVowel() const { return IsVowel(letter); }
 
-bool Manager::checkIsDivisible() const { return number % 3 == 0; }
+bool Manager::checkIsDivisible() const { return IsDivisibleBy3(number); }
+
+Question Manager::Current() const { return {isNumber ? Place::Number : Place::Letter, {letter, number}}; }
 
 void Manager::ShowCode(Place place, std::string codeLetter, int codeNumber) {
   letter = std::move(codeLetter);
   number = codeNumber;
   isNumber = place == Place::Number;
   isVowel = place == Place::Letter;
-  const std::string code = letter + std::to_string(number);
+  const std::string code = Code{letter, number}.Text();
   SetText(txtNumber, isNumber ? code : "");
   SetText(txtVowel, isVowel ? code : "");
 }
@@ -45,7 +40,9 @@ void Manager::Awake() {
 
 void Manager::Start() {
   YesNoRound::Start();
-  DrawCode();
+  const Code code = DrawCode(*GetScene().GetServices().random);
+  letter = code.letter;
+  number = code.number;
 }
 
 void Manager::OnDestroy() {
@@ -53,19 +50,12 @@ void Manager::OnDestroy() {
   YesNoRound::OnDestroy();
 }
 
-void Manager::DrawCode() {
-  Random& random = *GetScene().GetServices().random;
-  letter = letters[random.Range(0, static_cast<int>(letters.size()))];
-  number = random.Range(kLowestNumber, kHighestNumber + 1);
-}
-
 void Manager::ShowNextQuestion() {
-  const bool aboutLetter = GetScene().GetServices().random->Range(0, 2) == 1;
-  DrawCode();
-  ShowCode(aboutLetter ? Place::Letter : Place::Number, letter, number);
+  const Question question = DrawQuestion(*GetScene().GetServices().random);
+  ShowCode(question.place, question.code.letter, question.code.number);
 }
 
-bool Manager::YesIsRight() const { return isNumber ? checkIsDivisible() : checkIsVowel(); }
+bool Manager::YesIsRight() const { return DodirTwist::YesIsRight(Current()); }
 
 void Manager::ClearQuestion() {
   SetText(txtNumber, "");

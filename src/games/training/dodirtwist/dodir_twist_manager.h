@@ -1,30 +1,23 @@
 // DodirTwist::Manager: the controller of Veruz Odezi (CurrentGame DodirTwist, 19), a YesNoRound
-// (games/common/yes_no_round.h) against the 90-second clock. Each question is a code, a capital
-// letter followed by a number from 10 to 99 ("K47"), shown in one of two places: in the number
-// place (txtNumber) it asks whether the number is divisible by 3, in the letter place (txtVowel)
-// whether the letter is a vowel; the other place is empty. Exactly one of isNumber / isVowel is set
-// while a question is shown; the other half of the code plays no part in the answer. The kind,
-// the letter and the number are drawn in this order from the scene's Random. Manager::Instance is
+// (games/common/yes_no_round.h) against the 90-second clock. It shows the questions of the rules
+// (rules/dodir_twist_question.h), drawn from the scene's Random: the code in the number place
+// (txtNumber) or in the letter place (txtVowel), the other place empty. Exactly one of isNumber /
+// isVowel is set while a question is shown. Manager::Instance is
 // set in Awake and empties when the controller is destroyed. Main thread only.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "games/common/yes_no_round.h"
+#include "games/training/dodirtwist/rules/dodir_twist_question.h"
 #include "platform/ui/text.h"
 
 namespace zv::DodirTwist {
 
-enum class Place { Number, Letter };
-
 class Manager : public YesNoRound {
  public:
-  static constexpr int kLowestNumber = 10;
-  static constexpr int kHighestNumber = 99;
-
   static Ref<Manager> Instance;
-  static const std::array<std::string, 26> letters;  // "A" to "Z"
+  static constexpr const std::array<std::string, 26>& letters = kLetters;
 
   Ref<Text> txtNumber;  // the number place
   Ref<Text> txtVowel;   // the letter place
@@ -52,8 +45,7 @@ class Manager : public YesNoRound {
   void ClearQuestion() override;
 
  private:
-  // Draws `letter` and `number` (the question's kind is drawn before).
-  void DrawCode();
+  Question Current() const;
 };
 
 }  // namespace zv::DodirTwist

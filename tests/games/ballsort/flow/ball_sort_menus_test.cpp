@@ -85,11 +85,11 @@ TEST_F(BallSortFlow, ManyLevelsFillPagesOfTwenty) {
   Open();
   const auto& pages = zuballsort::LevelsPanel::ins->gridPanel;
   ASSERT_EQ(pages.size(), 3u);
-  EXPECT_EQ(pages[1].startIndex, 20);
-  EXPECT_EQ(pages[1].endIndex, 40);
-  EXPECT_EQ(pages[2].endIndex, 45);
-  EXPECT_EQ(pages[2].levelObjects.size(), 5u);
-  EXPECT_TRUE(Tile(21).Object().Parent() == pages[1].page.Get());
+  EXPECT_EQ(pages[1]->startIndex, 20);
+  EXPECT_EQ(pages[1]->endIndex, 40);
+  EXPECT_EQ(pages[2]->endIndex, 45);
+  EXPECT_EQ(pages[2]->levelObjects.size(), 5u);
+  EXPECT_TRUE(Tile(21).Object().Parent() == pages[1]->ObjectPtr());
   EXPECT_EQ(Counter(*app), "(1/46)");
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/ballsort/rules/ball_sort_rules.h"
+#include "games/common/move_history.h"
 
 namespace zv::zuballsort {
 namespace {
@@ -30,9 +31,50 @@ TEST(BallSortRules, TapMovesTheRunThatFits) {
     EXPECT_EQ(BallsMovedByTap(c.from, c.to), c.moved) << ::testing::PrintToString(c.from) << " -> "
                                                       << ::testing::PrintToString(c.to);
     EXPECT_EQ(CanMoveOnto(c.from, c.to), c.moved > 0);
+    HolderBalls from = c.from, to = c.to;
+    EXPECT_EQ(ApplyTap(from, to), c.moved);
+    EXPECT_EQ(from.size() + static_cast<size_t>(c.moved), c.from.size());
+    EXPECT_EQ(to.size(), c.to.size() + static_cast<size_t>(c.moved));
+    if (c.moved > 0) {
+      EXPECT_EQ(to.back(), c.from.back());
+    }
   }
   EXPECT_FALSE(CanMoveOnto({1}, {1, 1}, 2));  // capacity is a parameter
   EXPECT_EQ(BallsMovedByTap({1, 1, 1}, {1}, 3), 2);
+}
+
+TEST(BallSortRules, FollowUpNeedsTheTargetsColourOnTopAndRoom) {
+  struct Case { HolderBalls from, to; bool continues; };
+  const Case cases[] = {
+      {{0, 1}, {1}, true},
+      {{1}, {}, false},            // the target was emptied meanwhile: a follow-up never starts a holder
+      {{}, {1}, false},
+      {{0}, {1}, false},           // the run is broken
+      {{1}, {2, 2, 2, 1}, false},  // full
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FollowUpContinues(c.from, c.to), c.continues) << ::testing::PrintToString(c.from) << " -> "
+                                                            << ::testing::PrintToString(c.to);
+}
+
+TEST(BallSortRules, UndoFromTheMoveHistoryIgnoresTheColourRule) {
+  std::vector<HolderBalls> board = {{0, 1, 1}, {2}, {}};
+  MoveHistory<BallMove> history;
+  auto tap = [&](int from, int to) {
+    for (int n = BallsMovedByTap(board[from], board[to]); n > 0; --n) {
+      ASSERT_TRUE(MoveTopBall(board[from], board[to]));
+      history.Record({from, to});
+    }
+  };
+  tap(0, 2);
+  tap(1, 0);  // refused: nothing moves, nothing is recorded
+  EXPECT_EQ(board, (std::vector<HolderBalls>{{0}, {2}, {1, 1}}));
+  EXPECT_EQ(history.Size(), 2u);  // every ball is its own step
+  // Undo puts the 1s back onto the 0, against the colour rule.
+  while (std::optional<BallMove> last = history.TakeLast()) ASSERT_TRUE(MoveTopBall(board[last->to], board[last->from]));
+  EXPECT_EQ(board, (std::vector<HolderBalls>{{0, 1, 1}, {2}, {}}));
+  HolderBalls empty;
+  EXPECT_FALSE(MoveTopBall(empty, board[1]));
 }
 
 TEST(BallSortRules, CompletionNeedsFourEqualBallsAndOneHolderPerColour) {

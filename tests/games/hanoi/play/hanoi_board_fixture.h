@@ -19,7 +19,7 @@
 
 namespace zv::testing {
 
-using Pegs = std::vector<std::vector<int>>;  // disk IDs per tower, bottom up
+using Pegs = hanoi::Position;  // disk IDs per tower, bottom up, read from the towers' lists
 
 class HanoiBoardTest : public ::testing::Test {
  protected:
@@ -61,9 +61,9 @@ class HanoiBoardTest : public ::testing::Test {
   static int IdOf(const Ref<GameObject>& disk) { return disk->GetComponent<DiskManager_TowerOfHanoi>()->ID; }
 
   Pegs Position() const {
-    Pegs pegs(3);
+    Pegs pegs;
     for (int t = 0; t < 3; ++t)
-      for (const Ref<GameObject>& d : Tower(t).AvailableDisks) pegs[t].push_back(IdOf(d));
+      for (const Ref<GameObject>& d : Tower(t).AvailableDisks) pegs.towers[t].push_back(IdOf(d));
     return pegs;
   }
 
@@ -76,18 +76,14 @@ class HanoiBoardTest : public ::testing::Test {
     ASSERT_TRUE(TapTower(to));
     app.Seconds(kMoveSeconds);
   }
-  int MoveCount() const { return static_cast<int>(UndoManager_TowerOfHanoi::Instance->moves.size()); }
+  int MoveCount() const { return static_cast<int>(UndoManager_TowerOfHanoi::Instance->moves.Size()); }
   std::string Str(const Ref<zv::Text>& t) const { return t ? t->GetText() : "<none>"; }
   // The next optimal move (source, destination) from the solver's record.
   std::pair<int, int> NextOptimalMove() const {
-    const HanoiMove& m = Solver_TowerOfHanoi::Instance->todoMoves.back();
-    return {IndexOf(m.Tower1), IndexOf(m.Tower2)};
+    const hanoi::Move& m = TodoMoves().back();
+    return {m.Tower1, m.Tower2};
   }
-  int IndexOf(const Ref<GameObject>& tower) const {
-    for (int i = 0; i < 3; ++i)
-      if (board->Towers[i] == tower) return i;
-    return -1;
-  }
+  static const std::vector<hanoi::Move>& TodoMoves() { return Solver_TowerOfHanoi::Instance->level.todoMoves; }
   void Undo() {
     ASSERT_TRUE(app.Tap("//btnUndo"));
   }

@@ -13,45 +13,18 @@
 namespace zv::testing {
 namespace {
 
-// Optimal number of moves from `pegs` to every disk on tower 2 (IDs 1..n, 1 the largest).
-int DistanceToGoal(const Pegs& pegs, int n) {
-  std::vector<int> towerOf(n + 1);
-  for (int t = 0; t < 3; ++t)
-    for (int id : pegs[t]) towerOf[id] = t;
-  int goal = 2, moves = 0;
-  for (int id = 1; id <= n; ++id) {
-    if (towerOf[id] == goal) continue;
-    moves += 1 << (n - id);
-    goal = 3 - goal - towerOf[id];
-  }
-  return moves;
-}
-
-bool Legal(const Pegs& pegs, int from, int to) {
-  return !pegs[from].empty() && (pegs[to].empty() || pegs[to].back() < pegs[from].back());
-}
-
-TEST_F(HanoiBoardTest, EveryLevelStartsOnTheOptimalPathAndTheTakeBackSolvesIt) {
+TEST_F(HanoiBoardTest, EveryLevelShowsTheGeneratedPositionOnTheOptimalPath) {
   for (int level = 1; level <= menus->LevelCount; ++level) {
     Generate(level, 1000u + static_cast<uint32_t>(level));
     const int n = hanoi::DiskCountForLevel(level);
     const int total = (1 << n) - 1;
-    Solver_TowerOfHanoi& solver = *Solver_TowerOfHanoi::Instance;
-    const int k = static_cast<int>(solver.todoMoves.size());
+    const hanoi::Level& generated = Solver_TowerOfHanoi::Instance->level;
+    const int k = static_cast<int>(generated.todoMoves.size());
     ASSERT_EQ(board->DiskCount, n);
     ASSERT_GE(k, total / 2) << "level " << level;
     ASSERT_LE(k, total - 1) << "level " << level;
-    ASSERT_EQ(static_cast<int>(solver.moves.size()), total - k);
-    Pegs pegs = Position();
-    ASSERT_EQ(DistanceToGoal(pegs, n), k) << "level " << level;
-    for (auto it = solver.todoMoves.rbegin(); it != solver.todoMoves.rend(); ++it) {
-      const int from = IndexOf(it->Tower1), to = IndexOf(it->Tower2);
-      ASSERT_TRUE(Legal(pegs, from, to)) << "level " << level;
-      ASSERT_EQ(pegs[from].back(), IdOf(it->Disk));
-      pegs[to].push_back(pegs[from].back());
-      pegs[from].pop_back();
-    }
-    ASSERT_EQ(pegs[2].size(), static_cast<size_t>(n)) << "level " << level;
+    ASSERT_EQ(static_cast<int>(generated.moves.size()), total - k);
+    ASSERT_EQ(Position(), generated.position) << "level " << level;  // the rules' position, shown
     ASSERT_EQ(Str(board->PossibleMovesInfo), hanoi::RequiredMovesInfo(hanoi::RequiredMoves(k)));
   }
   // Disks show their size rank: the bottom disk DiskCount, the top disk 1.
@@ -76,7 +49,7 @@ TEST_F(HanoiBoardTest, RefusedMoveKeepsTheDiskPickedAndTheSameTowerPutsItBack) {
   int from = -1, onto = -1;
   for (int a = 0; a < 3; ++a)
     for (int b = 0; b < 3; ++b)
-      if (a != b && !start[a].empty() && !start[b].empty() && start[a].back() < start[b].back()) from = a, onto = b;
+      if (a != b && !start.towers[a].empty() && !start.towers[b].empty() && start.towers[a].back() < start.towers[b].back()) from = a, onto = b;
   ASSERT_GE(from, 0);
   Renderer* rod = Tower(onto).refusalTarget->GetComponent<Renderer>();
   const Color rodColor = rod->GetColor();
@@ -120,7 +93,7 @@ TEST_F(HanoiBoardTest, UndoWithADiskInHandLowersItThenTakesBackOneMove) {
   int second = -1, dest = -1;
   for (int x = 0; x < 3 && second < 0; ++x)
     for (int y = 0; y < 3; ++y)
-      if (x != y && x != b && Legal(afterOne, x, y)) { second = x; dest = y; break; }
+      if (x != y && x != b && hanoi::IsLegal(afterOne, x, y)) { second = x; dest = y; break; }
   ASSERT_GE(second, 0);
   Move(second, dest);
   ASSERT_EQ(MoveCount(), 2);
@@ -185,10 +158,10 @@ TEST_F(HanoiBoardTest, BlockingPanelsStopTheClockAndIgnorePresses) {
 
 TEST_F(HanoiBoardTest, AutoSolveMoveAppliesTheRecordsAndStopsWhenNoneIsLeft) {
   Generate(5);
-  const int k = static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size());
+  const int k = static_cast<int>(TodoMoves().size());
   Input::Of(app.scene).KeySpace();  // the hardware space key applies one record
   app.Frames(1);
-  EXPECT_EQ(static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size()), k - 1);
+  EXPECT_EQ(static_cast<int>(TodoMoves().size()), k - 1);
   for (int i = 1; i < k; ++i) board->AutoSolveMove();
   EXPECT_EQ(Tower(2).AvailableDisks.size(), 3u);
   board->AutoSolveMove();  // no move left: nothing happens
@@ -204,23 +177,52 @@ TEST_F(HanoiBoardTest, AutoSolveMoveOffTheOptimalPathNeverStacksALargerDisk) {
   int from = -1, to = -1;
   for (int a = 0; a < 3 && from < 0; ++a)
     for (int b = 0; b < 3; ++b)
-      if (a != b && std::make_pair(a, b) != next && Legal(start, a, b)) { from = a; to = b; break; }
+      if (a != b && std::make_pair(a, b) != next && hanoi::IsLegal(start, a, b)) { from = a; to = b; break; }
   ASSERT_GE(from, 0);
   Move(from, to);
-  const int k = static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size());
+  const int k = static_cast<int>(TodoMoves().size());
   for (int i = 0; i < k; ++i) {
     board->AutoSolveMove();
-    for (const std::vector<int>& tower : Position())
+    for (const hanoi::Tower& tower : Position().towers)
       ASSERT_TRUE(std::is_sorted(tower.begin(), tower.end())) << "after auto move " << i;
   }
 }
 
+TEST_F(HanoiBoardTest, UndoNeverPullsADiskFromUnderAnAutoSolvedOne) {
+  // A position where the player can put a disk X on the next record's destination and the record
+  // then still stacks its (smaller) disk on top of X.
+  int from = -1;
+  hanoi::Move next;
+  for (uint32_t seed = 1; seed < 200 && from < 0; ++seed) {
+    Generate(10, seed);
+    next = TodoMoves().back();
+    const Pegs p = Position();
+    for (int a = 0; a < 3; ++a) {
+      if (a == next.Tower1 || !hanoi::IsLegal(p, a, next.Tower2)) continue;
+      if (p.towers[a].back() < next.Disk) { from = a; break; }  // X is larger than the record's disk
+    }
+  }
+  ASSERT_GE(from, 0);
+  Move(from, next.Tower2);
+  ASSERT_EQ(MoveCount(), 1);
+  board->AutoSolveMove();
+  const Pegs stacked = Position();
+  ASSERT_EQ(stacked.towers[next.Tower2].back(), next.Disk);  // on top of the player's disk
+  Undo();
+  app.Seconds(kMoveSeconds);
+  EXPECT_EQ(Position(), stacked);  // the player's disk stays under the other one
+  EXPECT_EQ(MoveCount(), 0);  // the stale record is gone and the counter says so
+  EXPECT_EQ(Str(board->MovesCountText), "0");
+  EXPECT_FALSE(board->isUndoing);
+  EXPECT_FALSE(board->CurrentDisk);
+}
+
 TEST_F(HanoiBoardTest, SolvingByTapsCompletesAndStoresTheResults) {
   Generate(9);
-  const int k = static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size());
+  const int k = static_cast<int>(TodoMoves().size());
   const int r = hanoi::RequiredMoves(k);
-  const auto moves = Solver_TowerOfHanoi::Instance->todoMoves;
-  for (auto it = moves.rbegin(); it != moves.rend(); ++it) Move(IndexOf(it->Tower1), IndexOf(it->Tower2));
+  const auto moves = TodoMoves();
+  for (auto it = moves.rbegin(); it != moves.rend(); ++it) Move(it->Tower1, it->Tower2);
   ISettingsStore& s = app.Settings();
   EXPECT_FALSE(board->UndoButton->ActiveSelf());
   EXPECT_EQ(s.GetInt("thMovesCount_9"), k);
@@ -272,7 +274,7 @@ TEST_F(HanoiBoardTest, CompletionTextsAndIndependentBests) {
 TEST_F(HanoiBoardTest, LevelMenuStoresRoundedTargetsForANewLevel) {
   menuPanel->SetActive(true);
   Generate(7);
-  const int r = hanoi::RequiredMoves(static_cast<int>(Solver_TowerOfHanoi::Instance->todoMoves.size()));
+  const int r = hanoi::RequiredMoves(static_cast<int>(TodoMoves().size()));
   ISettingsStore& s = app.Settings();
   EXPECT_EQ(s.GetInt("thPossibleMoves_7"), r);
   EXPECT_EQ(Str(board->PossibeMovesCounterText), "--");

@@ -1,4 +1,4 @@
-// Tower of Hanoi targets, rounding, number forms and the result texts (pure functions).
+// Tower of Hanoi number forms, the clock and the result texts (pure functions).
 #include <gtest/gtest.h>
 
 #include "games/hanoi/hanoi_targets.h"
@@ -6,22 +6,7 @@
 namespace zv::hanoi {
 namespace {
 
-TEST(HanoiTargets, DiskCountPerLevelBand) {
-  const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {5, 3}, {6, 4}, {10, 4}, {11, 5}, {16, 5}, {17, 6},
-                                       {23, 6}, {24, 7}, {40, 7}, {41, 8}, {55, 8}, {56, 9}, {80, 9}, {81, 10}, {100, 10}};
-  for (auto [level, disks] : cases) EXPECT_EQ(DiskCountForLevel(level), disks) << "level " << level;
-}
-
-TEST(HanoiTargets, RequiredMovesAndTimeRoundHalvesToEven) {
-  const std::pair<int, int> moves[] = {{5, 6}, {12, 14}, {2, 2}, {22, 26}, {1, 1}, {1022, 1226}};
-  for (auto [k, r] : moves) EXPECT_EQ(RequiredMoves(k), r) << "k " << k;
-  EXPECT_FLOAT_EQ(RequiredTime(7), 24.5f);
-  EXPECT_FLOAT_EQ(RequiredTime(5), 17.5f);
-  EXPECT_EQ(RoundHalfEven(24.5), 24);
-  EXPECT_EQ(RoundHalfEven(17.5), 18);
-  EXPECT_EQ(RoundHalfEven(25.5), 26);
-  EXPECT_EQ(RoundHalfEven(3.5), 4);
-  EXPECT_EQ(RoundHalfEven(2.4), 2);
+TEST(HanoiTargets, NumberFormsAndClock) {
   EXPECT_EQ(FormatNumber(24.5), "24.5");
   EXPECT_EQ(FormatNumber(12), "12");
   EXPECT_EQ(FormatNumber(3.5f), "3.5");

@@ -1,5 +1,5 @@
-// Veruz Odezi: the judgement of the code in each place, the questions drawn, the answer lock, and
-// whole rounds (clock, results, bests, restart, exit) driven by taps on a headless hub with seeded
+// Veruz Odezi: answers judged through the taps, the questions shown, the answer lock, and whole
+// rounds (clock, results, bests, restart, exit) driven by taps on a headless hub with seeded
 // randomness.
 #include <set>
 
@@ -19,7 +19,9 @@ using DodirTwist::Place;
 
 struct DodirTwistHub : testing::YesNoHub<Manager> {
   DodirTwistHub() : YesNoHub(BuildDodirTwistGame, "DodirTwist") {}
-  bool YesIsRight() const override { return game->isNumber ? game->checkIsDivisible() : game->checkIsVowel(); }
+  bool YesIsRight() const override {
+    return DodirTwist::YesIsRight({game->isNumber ? Place::Number : Place::Letter, {game->letter, game->number}});
+  }
   // The look of the place asked about and of the other place.
   const CodePlace& PlaceView(bool asked) const {
     const bool number = asked == game->isNumber;
@@ -32,7 +34,7 @@ struct DodirTwistHub : testing::YesNoHub<Manager> {
   }
 };
 
-TEST(DodirTwistRound, OnlyTheAskedHalfOfTheCodeJudgesTheAnswer) {
+TEST(DodirTwistRound, TapsAreJudgedOnTheAskedHalfOfTheShownCode) {
   struct Case {
     Place place;
     const char* letter;
@@ -40,17 +42,12 @@ TEST(DodirTwistRound, OnlyTheAskedHalfOfTheCodeJudgesTheAnswer) {
     bool yes;
     bool right;
   };
+  // The rules' judgement (tests/games/dodirtwist/rules) reached through the taps, one case a kind.
   const Case cases[] = {
       {Place::Letter, "E", 12, true, true},    // E is a vowel
-      {Place::Letter, "E", 12, false, false},
-      {Place::Letter, "Y", 30, false, true},   // Y is no vowel; 30 plays no part
-      {Place::Letter, "Y", 30, true, false},
-      {Place::Letter, "U", 31, true, true},
+      {Place::Letter, "Y", 30, true, false},   // Y is no vowel; 30 plays no part
       {Place::Number, "B", 51, true, true},    // 51 = 3 × 17
-      {Place::Number, "B", 51, false, false},
-      {Place::Number, "B", 52, false, true},
       {Place::Number, "E", 52, true, false},   // the vowel plays no part
-      {Place::Number, "A", 99, true, true},
       {Place::Number, "K", 10, false, true},
   };
   for (const Case& c : cases) {
