@@ -55,7 +55,7 @@ class GameHost {
   // The settings store the games keep their progress in; null without services.
   virtual ISettingsStore* Settings() = 0;
 
-  // --- round start (training games) ---
+  // --- the round (training games and their level selection) ---
   // The how-to-play panel of CurrentGame value `game` becomes the one the hub shows.
   virtual void UseHowToPlayPanelOf(int game) = 0;
   // Shows or hides the how-to-play panel; during a round time stops while it shows.
