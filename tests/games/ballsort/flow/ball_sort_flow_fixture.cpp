@@ -14,11 +14,6 @@
 namespace zv::testing {
 
 void BallSortFlow::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir = std::filesystem::temp_directory_path() /
-        ("ballsort_flow_" + std::string(info->test_suite_name()) + "_" + info->name());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
   for (zuballsort::GameMode mode : zuballsort::kGameModes) WriteLevelFile(mode, OneMoveLevels(kLevels));
   zuballsort::ResourceManager::SetLevelDir(dir);
   GameManager::IsBallSortRestart = false;
@@ -27,7 +22,6 @@ void BallSortFlow::SetUp() {
 void BallSortFlow::TearDown() {
   app.reset();
   zuballsort::ResourceManager::SetLevelDir({});
-  std::filesystem::remove_all(dir);
 }
 
 void BallSortFlow::WriteLevelFile(zuballsort::GameMode mode, const std::string& json) {

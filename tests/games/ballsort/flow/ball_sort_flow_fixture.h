@@ -13,6 +13,7 @@
 #include "games/ballsort/rules/level_data.h"
 #include "platform/services/settings_store.h"
 #include "support/full_app.h"
+#include "support/temp_dir.h"
 
 namespace zv::zuballsort {
 class LevelsPanel;
@@ -51,7 +52,8 @@ class BallSortFlow : public ::testing::Test {
   zuballsort::LevelTileUI& Tile(int no) const;
   void ClickTile(int no);
 
-  std::filesystem::path dir;
+  testsupport::TempDir tempDir;  // private to this process, so parallel suites never share it
+  std::filesystem::path dir = tempDir.Path();
   std::unique_ptr<FullApp> app;
 };
 
