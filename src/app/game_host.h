@@ -87,7 +87,8 @@ class GameHost {
   virtual void SetRebuildPending(bool pending) = 0;
   virtual bool RebuildPending() const = 0;
   // Builds `game` again from its resource behind the loading cover and, 0.5 s later, presses its
-  // `rebuildStart` button as the player would; clears the pending flag.
+  // `rebuildStart` button as the player would; clears the pending flag. `game` is kept (a
+  // descriptor is constant data that lives as long as the app).
   virtual void RebuildGame(const GameDescriptor& game) = 0;
 
  protected:
