@@ -6,7 +6,7 @@
 #include "games/ballsort/ball_sort_game_manager.h"
 #include "games/ballsort/holder.h"
 #include "games/ballsort/level_manager.h"
-#include "headless_frame.h"
+#include "frontend/headless_frame.h"
 
 namespace zv {
 namespace {

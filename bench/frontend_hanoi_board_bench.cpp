@@ -11,7 +11,7 @@
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "games/hanoi/tower_manager_tower_of_hanoi.h"
 #include "games/hanoi/tower_of_hanoi_game.h"
-#include "headless_frame.h"
+#include "frontend/headless_frame.h"
 #include "platform/services/settings_store.h"
 
 namespace zv {

@@ -18,6 +18,7 @@ class BackKey : public Component {
 
  protected:
   void Update() override;
+  bool UpdateNeedsFrames() const override { return false; }  // acts on key presses only
 };
 
 }  // namespace zv

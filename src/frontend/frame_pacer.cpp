@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zv {
 
 float FramePacer::Tick(float maxDelta) {
@@ -12,18 +15,16 @@ float FramePacer::Tick(float maxDelta) {
   return dt < maxDelta ? dt : maxDelta;
 }
 
+void FramePacer::Restart() { last_ = SDL_GetPerformanceCounter(); }
+
 void FramePacer::Wait(int targetFps) {
   if (targetFps <= 0 || frameStart_ == 0) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const std::uint64_t budget = static_cast<std::uint64_t>(frequency / targetFps);
-  const std::uint64_t deadline = frameStart_ + budget;
-  std::uint64_t now = SDL_GetPerformanceCounter();
-  // Sleep in whole milliseconds, leaving the last one to a short spin for accuracy.
-  while (now + static_cast<std::uint64_t>(frequency / 1000) < deadline) {
-    SDL_Delay(1);
-    now = SDL_GetPerformanceCounter();
-  }
-  while (now < deadline) now = SDL_GetPerformanceCounter();
+  const std::uint64_t deadline = frameStart_ + static_cast<std::uint64_t>(frequency / targetFps);
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  if (now >= deadline) return;
+  // One sleep to the deadline: the kernel's timer slack (tens of microseconds) is accuracy enough.
+  std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(deadline - now) / frequency));
 }
 
 }  // namespace zv

@@ -13,6 +13,8 @@ class FramePacer {
   float Tick(float maxDelta = 0.1f);
   // Sleeps until 1/targetFps after the previous frame began; nothing for targetFps <= 0.
   void Wait(int targetFps);
+  // After the loop slept (its time already given to the scene): the next Tick counts from now.
+  void Restart();
 
  private:
   std::uint64_t last_ = 0;

@@ -3,16 +3,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "frontend/audio/lazy_audio.h"
 #include "frontend/audio/sdl_haptics.h"
 #include "frontend/audio/sdl_mixer_audio.h"
 #include "frontend/event_input.h"
 #include "frontend/frame_pacer.h"
 #include "frontend/render/draw_backend.h"
+#include "frontend/render/frame_damage.h"
 #include "frontend/render_target.h"
 #include "frontend/script/script.h"
 #include "frontend/text/text_system.h"
@@ -56,10 +60,12 @@ class FrontEnd final : public IScriptHost {
            SdlHaptics* haptics)
       : options_(options),
         target_(target),
+        services_(services),
         haptics_(haptics),
         serviceView_(services.Get()),
         text_(target.Renderer(), FontPaths::Debian()),
-        backend_(target.Renderer(), paths.AssetDir(), &text_) {
+        backend_(target.Renderer(), paths.AssetDir(), &text_),
+        damage_(&text_) {
     backend_.SetSoftwareTarget(target.SoftwareSurface());
     SetTextMeasurer(&text_.Measurer());
     Image::SetSpritePathResolver([&paths](const std::string& sprite) {
@@ -70,10 +76,12 @@ class FrontEnd final : public IScriptHost {
     scene_ = std::make_unique<Scene>();
     scene_->SetServices(&serviceView_);
     scene_->AddFrameStartHook([&services] { services.Queue().Drain(); });
+    if (target.Window()) services.Queue().SetWakeHook(&FrontEnd::WakeFromAnyThread);
     UpdateViewport();
   }
 
   ~FrontEnd() override {
+    services_.Queue().SetWakeHook(nullptr);
     scene_.reset();  // components may still use the services, the measurer and the fonts
     Image::SetSpritePathResolver(nullptr);
     SetTextMeasurer(nullptr);
@@ -83,8 +91,16 @@ class FrontEnd final : public IScriptHost {
 
   // Runs until the window closes (or `frames` frames when given).
   void RunLoop(std::optional<long> frames) {
-    for (long frame = 0; !quit_ && (!frames || frame < *frames); ++frame) Step();
+    long frame = 0;
+    // At most 90 frames settle unseen; with a frame budget its last frame is always drawn.
+    constexpr long kMaxUnseen = 90;
+    if (target_.Window() && !options_.FixedFrames())
+      frame = SettleBeforeShowing(frames ? std::min(kMaxUnseen, *frames - 1) : kMaxUnseen);
+    for (; !quit_ && (!frames || frame < *frames); ++frame) Step();
   }
+
+  // The output opens once the first frame is on screen (or at the first sound).
+  void SetLazyAudio(LazyAudio* audio) { lazyAudio_ = audio; }
 
   void DumpTreeIfAsked() {
     if (options_.dumpTree) DumpTree(*scene_, nullptr, std::cout);
@@ -103,6 +119,13 @@ class FrontEnd final : public IScriptHost {
     return ok;
   }
 
+  // Wakes the event wait from another thread (work posted to the main queue).
+  static void WakeFromAnyThread() {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  }
+
  private:
   void UpdateViewport() {
     int w = 0, h = 0;
@@ -112,48 +135,138 @@ class FrontEnd final : public IScriptHost {
     viewport.screenHeight = h > 0 ? h : 1;
   }
 
-  void PumpEvents() {
-    if (!target_.Window()) return;
+  // Handles the waiting events; true when there were any.
+  bool PumpEvents() {
+    if (!target_.Window()) return false;
     int w = 0, h = 0;
     target_.OutputSize(w, h);
     float ppp = target_.PixelsPerPoint();
+    bool any = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      any = true;
       if (haptics_) haptics_->HandleEvent(event);
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
       EventEffect effect = events_.Handle(event, Input::Of(*scene_), ppp, w, h);
       quit_ = quit_ || effect.quit;
       if (effect.toggleFullscreen) target_.ToggleFullscreen();
     }
     if (haptics_) haptics_->Update();
+    return any;
   }
 
+  // Draws the whole frame (screenshots).
   void DrawFrame() {
     UpdateViewport();
-    BuildDrawList(*scene_, drawList_);
-    backend_.Draw(drawList_);
+    backend_.SetSoftwareTarget(target_.SoftwareSurface());
+    BuildDrawList(*scene_, next_);
+    damage_.Compare(shown_, next_);
+    backend_.Draw(next_);
+    std::swap(shown_, next_);
   }
 
-  // One frame. Headless frames are only drawn when a screenshot asks for one.
+  // Draws what changed since the last frame and shows it; false when nothing did.
+  bool DrawChanges() {
+    UpdateViewport();
+    SDL_Surface* surface = target_.SoftwareSurface();
+    if (surface != lastSurface_) damage_.Invalidate();  // a new surface holds nothing yet
+    lastSurface_ = surface;
+    backend_.SetSoftwareTarget(surface);
+    BuildDrawList(*scene_, next_);
+    const std::vector<PixelBox>& changed = damage_.Compare(shown_, next_);
+    const bool redraw = !changed.empty();
+    if (redraw) {
+      if (surface)
+        backend_.DrawRegions(next_, damage_.ItemBoxes(), changed);
+      else
+        backend_.Draw(next_);
+      std::swap(shown_, next_);
+    }
+    if (redraw || exposed_) target_.Present(surface && redraw && !exposed_ ? &changed : nullptr);
+    if (exposed_ && !surface && !redraw) {
+      backend_.Draw(shown_);  // a GPU back buffer does not survive presenting
+      target_.Present();
+    }
+    exposed_ = false;
+    return redraw;
+  }
+
+  // Sleeps in the event wait for at most `seconds` (forever for infinity), then moves the scene's
+  // clocks on by the time spent asleep.
+  void SleepUntilNeeded(double seconds) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    if (std::isinf(seconds))
+      SDL_WaitEvent(nullptr);
+    else
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    const double slept = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    scene_->AdvanceIdleTime(slept);
+    pacer_.Restart();
+  }
+
+  // Runs the start-up frames while the window is still hidden, in fixed 1/60 s steps as fast as
+  // they compute and without drawing, until the screen stops changing (two equal frames in a row),
+  // then shows the window: the first frame a player sees is the settled first screen. Runs at most
+  // `maxFrames` frames; returns how many ran.
+  long SettleBeforeShowing(long maxFrames) {
+    long frames = 0;
+    int unchanged = 0;
+    while (!quit_ && frames < maxFrames && unchanged < 2) {
+      PumpEvents();
+      UpdateViewport();
+      scene_->Tick(kFixedFrame);
+      ++frames;
+      BuildDrawList(*scene_, next_);
+      const bool same = next_.SameFrame(shown_) && next_.items == shown_.items;
+      unchanged = same ? unchanged + 1 : 0;
+      std::swap(shown_, next_);
+    }
+    damage_.Invalidate();  // nothing of it was drawn yet
+    target_.Show();
+    pacer_.Restart();
+    return frames;
+  }
+
+  // One frame. Headless frames are only drawn when a screenshot asks for one. A window's frame
+  // shows only what changed; when nothing did and the scene needs no frame soon, the loop sleeps
+  // until an event (or the scene's next timed wait).
   void Step() {
-    PumpEvents();
+    const bool input = PumpEvents();
     UpdateViewport();
     float dt = pacer_.Tick();
     scene_->Tick(options_.FixedFrames() ? kFixedFrame : dt);
     if (!target_.Window()) return;
-    DrawFrame();
-    target_.Present();
-    if (!options_.FixedFrames()) pacer_.Wait(scene_->Time().targetFrameRate);
+    const bool drawn = DrawChanges();
+    if (lazyAudio_ && shownFrames_++ > 0) {  // the frame after the first one on screen
+      lazyAudio_->Open();
+      lazyAudio_ = nullptr;
+    }
+    if (options_.FixedFrames()) return;
+    double idle = drawn || input || services_.Queue().Pending() > 0 ? 0 : scene_->SecondsUntilNextFrame();
+    const double frame = 1.0 / std::max(1, scene_->Time().targetFrameRate);
+    if (idle <= frame) {
+      pacer_.Wait(scene_->Time().targetFrameRate);
+      return;
+    }
+    SleepUntilNeeded(std::isinf(idle) ? idle : idle - frame);
   }
 
  private:
   const Options& options_;
   RenderTarget& target_;
+  ServiceBundle& services_;
   SdlHaptics* haptics_;  // null when headless
   Services serviceView_;
   TextSystem text_;
   DrawBackend backend_;
   std::unique_ptr<Scene> scene_;
-  DrawList drawList_;
+  DrawList shown_, next_;  // the frame on screen, the one being built
+  FrameDamage damage_;
+  SDL_Surface* lastSurface_ = nullptr;
+  bool exposed_ = false;  // the window asked to be shown again
+  LazyAudio* lazyAudio_ = nullptr;  // owned by the services; null once opened
+  long shownFrames_ = 0;
   EventInput events_;
   FramePacer pacer_;
   bool quit_ = false;
@@ -200,19 +313,26 @@ int RunFrontEnd(const Options& options, const SceneBuilder& build) {
   Paths paths(PathInputs::FromEnvironment(options.dataDir));
   std::unique_ptr<ServiceBundle> services = MakeRealServices(paths.DataDir(), options.seed.value_or(ClockSeed()));
   SdlHaptics* haptics = nullptr;
+  LazyAudio* lazyAudio = nullptr;
   if (!options.headless) {
-    if (std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open()) services->ReplaceAudio(std::move(audio));
+    auto audio = std::make_unique<LazyAudio>([]() -> std::unique_ptr<IAudio> { return SdlMixerAudio::Open(); });
+    for (const char* name : kSharedSoundNames) audio->RegisterClipMaker(name, [name] { return MakeSharedSound(name); });
+    lazyAudio = audio.get();
+    services->ReplaceAudio(std::move(audio));
     auto rumble = std::make_unique<SdlHaptics>();
     haptics = rumble.get();
     services->ReplaceHaptics(std::move(rumble));
+  } else {
+    RegisterSharedSounds(*services->Get().audio);
   }
-  RegisterSharedSounds(*services->Get().audio);
 
   int status = 0;
   {
     FrontEnd frontEnd(options, *target, *services, paths, haptics);
+    frontEnd.SetLazyAudio(lazyAudio);
     frontEnd.Build(build);
     if (!options.script.empty()) {
+      target->Show();
       status = RunScriptFile(frontEnd, options.script);
     } else {
       frontEnd.RunLoop(options.frames);

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <filesystem>
+
 namespace zv {
 
 void RenderTarget::OutputSize(int& width, int& height) const {
@@ -13,7 +16,11 @@ namespace {
 
 class WindowTarget final : public RenderTarget {
  public:
-  WindowTarget(SDL_Window* window, SDL_Renderer* renderer) : window_(window) { renderer_ = renderer; }
+  WindowTarget(SDL_Window* window, SDL_Renderer* renderer) : window_(window) {
+    renderer_ = renderer;
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  }
   ~WindowTarget() override {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -24,8 +31,23 @@ class WindowTarget final : public RenderTarget {
     SDL_GetRendererOutputSize(renderer_, &pixels, &h);
     return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
   }
-  void Present() override { SDL_RenderPresent(renderer_); }
+  void Present(const std::vector<PixelBox>* changed) override {
+    if (!software_) {
+      SDL_RenderPresent(renderer_);
+      return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (!changed) {
+      SDL_UpdateWindowSurface(window_);
+      return;
+    }
+    rects_.clear();
+    for (const PixelBox& box : *changed) rects_.push_back({box.x0, box.y0, box.Width(), box.Height()});
+    if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+  }
+  SDL_Surface* SoftwareSurface() const override { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
   SDL_Window* Window() const override { return window_; }
+  void Show() override { SDL_ShowWindow(window_); }
   void ToggleFullscreen() override {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -33,7 +55,36 @@ class WindowTarget final : public RenderTarget {
 
  private:
   SDL_Window* window_;
+  bool software_ = false;
+  std::vector<SDL_Rect> rects_;
 };
+
+// An OpenGL renderer whose driver rasterizes on the CPU (Mesa's llvmpipe or softpipe) is slower
+// and heavier than drawing into the window surface ourselves.
+bool RendersOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string text(reinterpret_cast<const char*>(name));
+  return text.find("llvmpipe") != std::string::npos || text.find("softpipe") != std::string::npos;
+}
+
+// Without a GPU render node (Linux: /dev/dri/renderD*) a GL renderer could only be a CPU one, and
+// creating it to find out costs more than the whole rest of start-up.
+bool MayHaveGpu() {
+#ifdef __linux__
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
 
 class HeadlessTarget final : public RenderTarget {
  public:
@@ -53,13 +104,20 @@ class HeadlessTarget final : public RenderTarget {
 std::unique_ptr<RenderTarget> MakeWindowTarget(const std::string& title, int width, int height,
                                                std::string& error) {
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                        width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      MayHaveGpu() ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (renderer && RendersOnCpu(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  // Software: the window's own surface (X11 shared memory), not a texture of yet another renderer.
+  if (!renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();

@@ -85,8 +85,9 @@ Sequence RemoteConfigs::CheckJsonAsync(std::string requestUrl, std::string filen
 
   const HttpResult& result = **outcome;
   if (!result.ok) {
-    LogWarning("remote config: download of '", requestUrl, "' failed (status ", result.httpStatus,
-               "): ", result.error);
+    if (!IsOfflineFailure(result))  // offline, the built-in order is expected: nothing to report
+      LogWarning("remote config: download of '", requestUrl, "' failed (status ", result.httpStatus,
+                 "): ", result.error);
     delFile(filename);
     co_return;
   }

@@ -17,6 +17,7 @@ class VolumeManager : public Component {
  protected:
   void Start() override;
   void Update() override;
+  bool UpdateNeedsFrames() const override { return false; }  // `v` changes on taps only
 
  private:
   void ShowMutedMark();

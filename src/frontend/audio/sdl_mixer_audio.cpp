@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <climits>
@@ -27,6 +28,19 @@ bool IsSupportedRate(int rate) { return rate == kPreferredRate || rate == kFallb
 
 // Opens the default device at 48 kHz (or 44.1 kHz if the device runs at that) stereo; anything
 // else is opened at 44.1 kHz stereo with SDL converting.
+// ALSA's library prints every failed lookup of its configuration to stderr (a page of it on a
+// machine without a sound card). SDL reports the outcome itself, so its messages are dropped.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaLibrary() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;  // not installed: nothing will print
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaMessage);
+  // Kept loaded: SDL opens the same library and the handler must stay in place.
+}
+
 bool OpenDevice() {
   if (Mix_OpenAudioDevice(kPreferredRate, MIX_DEFAULT_FORMAT, 2, kChunkFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0) {
@@ -94,6 +108,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open() {
     LogWarning("audio: the SDL_mixer output is already open; keeping silent output");
     return nullptr;
   }
+  SilenceAlsaLibrary();
   const bool startSubsystem = SDL_WasInit(SDL_INIT_AUDIO) == 0;
   if (startSubsystem && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     LogWarning("audio: no sound output (", SDL_GetError(), ")");

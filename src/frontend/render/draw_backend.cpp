@@ -1,7 +1,10 @@
 #include "frontend/render/draw_backend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "frontend/render/frame_damage.h"
 #include "frontend/render/textured_quad.h"
 #include "platform/services/log.h"
 
@@ -36,28 +39,72 @@ DrawBackend::~DrawBackend() {
 }
 
 void DrawBackend::SetSoftwareTarget(SDL_Surface* surface) {
+  if (surface == offered_) return;
+  offered_ = surface;
   surface_ = nullptr;
   if (!surface) return;
   if (!software_) {
     LogWarning("draw backend: a software target needs a software renderer; ignored");
     return;
   }
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    LogWarning("draw backend: software target is not RGBA32 (",
-               SDL_GetPixelFormatName(surface->format->format), "); ignored");
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) {
+    LogWarning("draw backend: software target is neither RGBA32 nor ARGB8888 (", SDL_GetPixelFormatName(format),
+               "); ignored");
     return;
   }
   surface_ = surface;
 }
 
 void DrawBackend::Draw(const DrawList& list) {
-  clips_.clear();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  region_ = {0, 0, w, h};
+  partial_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  const int cover = LastCover(list, region_);
+  if (cover < 0) {
+    const SDL_Color clear = ToSdlColor(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+  }
+  DrawItems(list, nullptr, cover);
+  if (glyphs_) glyphs_->EndFrame();
+  sprites_.EndFrame();
+}
+
+void DrawBackend::DrawRegions(const DrawList& list, const std::vector<PixelBox>& itemBoxes,
+                              const std::vector<PixelBox>& regions) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const std::vector<PixelBox>* boxes = itemBoxes.size() == list.items.size() ? &itemBoxes : nullptr;
   const SDL_Color clear = ToSdlColor(list.clearColor);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
+  for (const PixelBox& wanted : regions) {
+    region_ = wanted.Intersect({0, 0, w, h});
+    if (region_.Empty()) continue;
+    partial_ = true;
+    const SDL_Rect rect{region_.x0, region_.y0, region_.Width(), region_.Height()};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    const int cover = LastCover(list, region_);
+    if (cover < 0) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+      SDL_RenderFillRect(renderer_, &rect);
+    }
+    DrawItems(list, boxes, cover);
+  }
+  partial_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (glyphs_) glyphs_->EndFrame();
+  sprites_.EndFrame();
+}
+
+void DrawBackend::DrawItems(const DrawList& list, const std::vector<PixelBox>* itemBoxes, int cover) {
+  clips_.clear();
+  hidden_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem& item : list.items) {
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
     if (item.kind == DrawKind::PushClip) {
       PushClip(item.clip);
       continue;
@@ -66,7 +113,8 @@ void DrawBackend::Draw(const DrawList& list) {
       PopClip();
       continue;
     }
-    if (Hidden(clips_)) continue;
+    if (Hidden(clips_) || hidden_ || static_cast<int>(i) < cover) continue;
+    if (itemBoxes && (*itemBoxes)[i].Intersect(region_).Empty()) continue;
     switch (item.kind) {
       case DrawKind::Shape: DrawShape(item); break;
       case DrawKind::Line: DrawLine(item); break;
@@ -83,28 +131,39 @@ void DrawBackend::Draw(const DrawList& list) {
   }
   if (!clips_.empty()) {
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetRendererClip(nullptr);
   }
-  if (glyphs_) glyphs_->EndFrame();
-  sprites_.EndFrame();
+}
+
+// Sets the renderer's clip to `clip` within the pass's region (the region alone for null).
+void DrawBackend::SetRendererClip(const SDL_Rect* clip) {
+  hidden_ = false;
+  if (!partial_) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    return;
+  }
+  PixelBox box = region_;
+  if (clip) box = box.Intersect({clip->x, clip->y, clip->x + clip->w, clip->y + clip->h});
+  hidden_ = box.Empty();
+  if (hidden_) return;
+  const SDL_Rect rect{box.x0, box.y0, std::max(0, box.Width()), std::max(0, box.Height())};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void DrawBackend::PushClip(const Rect& clip) {
-  const int x0 = static_cast<int>(std::lround(clip.x)), y0 = static_cast<int>(std::lround(clip.y));
-  const int x1 = static_cast<int>(std::lround(clip.x + clip.w));
-  const int y1 = static_cast<int>(std::lround(clip.y + clip.h));
-  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  const PixelBox box = ClipBox(clip);
+  const SDL_Rect rect{box.x0, box.y0, box.Width(), box.Height()};
   clips_.push_back(rect);
-  if (!Hidden(clips_)) SDL_RenderSetClipRect(renderer_, &rect);
+  if (!Hidden(clips_)) SetRendererClip(&rect);
 }
 
 void DrawBackend::PopClip() {
   if (clips_.empty()) return;
   clips_.pop_back();
   if (clips_.empty())
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetRendererClip(nullptr);
   else if (!Hidden(clips_))
-    SDL_RenderSetClipRect(renderer_, &clips_.back());
+    SetRendererClip(&clips_.back());
 }
 
 void DrawBackend::DrawShape(const DrawItem& item) {
@@ -167,7 +226,7 @@ bool DrawBackend::EnsureLayerTexture() {
 }
 
 PixelBox DrawBackend::ClipLimit(int width, int height) const {
-  PixelBox limit{0, 0, width, height};
+  PixelBox limit = PixelBox{0, 0, width, height}.Intersect(region_);
   if (!clips_.empty()) {
     const SDL_Rect& c = clips_.back();
     limit = limit.Intersect({c.x, c.y, c.x + c.w, c.y + c.h});
@@ -179,7 +238,8 @@ void DrawBackend::SubmitDirect(const Mesh& mesh, const MipImage* image) {
   SDL_RenderFlush(renderer_);  // what the renderer queued comes first
   const bool lock = SDL_MUSTLOCK(surface_);
   if (lock && SDL_LockSurface(surface_) != 0) return;
-  const PixelTarget target{static_cast<uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch};
+  const PixelTarget target{static_cast<uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch,
+                           surface_->format->format != SDL_PIXELFORMAT_RGBA32};
   rasterizer_.RasterizeInto(mesh, image, ClipLimit(surface_->w, surface_->h), target);
   if (lock) SDL_UnlockSurface(surface_);
 }

@@ -2,7 +2,7 @@
 // triangle meshes with normal alpha blending, partial fills, nested clips, and text/emoji items
 // handed to an IGlyphPainter in paint order. Accelerated renderers get the meshes through
 // SDL_RenderGeometry; software renderers (which snap vertices to whole pixels) get them scan
-// converted here (software_raster.h): blended straight into the renderer's RGBA32 surface when it
+// converted here (software_raster.h): blended straight into the renderer's surface when it
 // is known (SetSoftwareTarget), else through one streaming texture. Meshes and buffers are reused
 // across frames. Main thread only (the renderer's thread).
 #pragma once
@@ -36,14 +36,23 @@ class DrawBackend {
   // Draws one whole frame: clears the whole target with list.clearColor, then every item in order,
   // then calls glyphs->EndFrame(). Does not present. Leaves the renderer unclipped.
   void Draw(const DrawList& list);
+  // Redraws only `regions` (screen boxes, as FrameDamage gives them) of a target that still holds
+  // the previous frame: each is cleared and every item painted into it, skipping items whose
+  // box (`itemBoxes`, one per item) misses it. The pixels come out as Draw would paint them.
+  void DrawRegions(const DrawList& list, const std::vector<PixelBox>& itemBoxes,
+                   const std::vector<PixelBox>& regions);
 
-  // The RGBA32 surface the (software) renderer draws into, or null. When set, meshes are blended
+  // The RGBA32 or ARGB8888 surface the (software) renderer draws into, or null. When set, meshes are blended
   // into its pixels directly, in paint order with what the renderer itself draws (its queued
   // commands are flushed first). Not owned; must outlive the backend or be unset. Ignored with a
   // warning for another pixel format or an accelerated renderer.
   void SetSoftwareTarget(SDL_Surface* surface);
 
  private:
+  // Paints the items into region_ (the whole target for Draw), skipping those before `cover`;
+  // `itemBoxes` may be null.
+  void DrawItems(const DrawList& list, const std::vector<PixelBox>* itemBoxes, int cover);
+  void SetRendererClip(const SDL_Rect* clip);
   void DrawShape(const DrawItem& item);
   void DrawLine(const DrawItem& item);
   void DrawSprite(const DrawItem& item);
@@ -72,8 +81,12 @@ class DrawBackend {
   std::vector<SDL_Rect> clips_;
   SoftwareRasterizer rasterizer_;
   SDL_Surface* surface_ = nullptr;       // software path: blended into directly when set
+  SDL_Surface* offered_ = nullptr;       // the last SetSoftwareTarget argument
   SDL_Texture* layerTexture_ = nullptr;  // software path otherwise: the rasterised layer, streamed
   int targetWidth_ = 0, targetHeight_ = 0;
+  PixelBox region_;     // what this pass may paint
+  bool partial_ = false;  // region_ is less than the whole target
+  bool hidden_ = false;   // the current clip leaves nothing of region_
 };
 
 }  // namespace zv

@@ -11,6 +11,8 @@ class IGlyphPainter {
   virtual ~IGlyphPainter() = default;
   virtual void DrawText(const DrawItem& item) = 0;   // item.kind == DrawKind::Text
   virtual void DrawEmoji(const DrawItem& item) = 0;  // item.kind == DrawKind::Emoji
+  // A local rectangle (the item's space) holding every pixel DrawText or DrawEmoji may paint.
+  virtual Rect PaintedBounds(const DrawItem& item) { return item.rect; }
   // Called once after each frame's items: a chance to evict what went unused for a while.
   virtual void EndFrame() = 0;
 };

@@ -179,29 +179,33 @@ Shade MakeShade(const MeshVertex& va, const MeshVertex& vb, const MeshVertex& vc
 }
 
 // Walks a span's pixels of a General shade, handing each one's premultiplied colour to `put`.
+// Every pixel is evaluated from the planes directly (not stepped from the span start), so a pixel
+// comes out the same however the span is clipped.
 template <class PutFn>
 void ShadeGeneral(const Shade& s, int y, int x0, int x1, PutFn&& put) {
-  const float ox = x0 + 0.5f - s.origin.x, oy = y + 0.5f - s.origin.y;
-  auto start = [&](const Plane& p) { return p.at + p.dx * ox + p.dy * oy; };
-  float r = start(s.r), g = start(s.g), b = start(s.b), a = start(s.a);
-  float u = s.image ? start(s.u) : 0, v = s.image ? start(s.v) : 0;
+  const float oy = y + 0.5f - s.origin.y;
+  auto row = [&](const Plane& p) { return p.at + p.dy * oy; };
+  const float r0 = row(s.r), g0 = row(s.g), b0 = row(s.b), a0 = row(s.a);
+  const float u0 = s.image ? row(s.u) : 0, v0 = s.image ? row(s.v) : 0;
   for (int x = x0; x < x1; ++x) {
-    const float alpha = Clamp01(a);
-    float src[4] = {Clamp01(r) * alpha, Clamp01(g) * alpha, Clamp01(b) * alpha, alpha};
+    const float ox = x + 0.5f - s.origin.x;
+    const float alpha = Clamp01(a0 + s.a.dx * ox);
+    float src[4] = {Clamp01(r0 + s.r.dx * ox) * alpha, Clamp01(g0 + s.g.dx * ox) * alpha,
+                    Clamp01(b0 + s.b.dx * ox) * alpha, alpha};
     if (s.image) {
       float texel[4];
-      s.image->Sample(u, v, s.level, texel);
+      s.image->Sample(u0 + s.u.dx * ox, v0 + s.v.dx * ox, s.level, texel);
       for (int k = 0; k < 4; ++k) src[k] *= texel[k];
-      u += s.u.dx;
-      v += s.v.dx;
     }
     put(x, src);
-    r += s.r.dx;
-    g += s.g.dx;
-    b += s.b.dx;
-    a += s.a.dx;
   }
 }
+
+// A pixel's alpha on an AlphaOnly shade (see ShadeGeneral on why it is not stepped).
+inline float AlphaAt(const Shade& s, float rowAlpha, int x) {
+  return Clamp01(rowAlpha + s.a.dx * (x + 0.5f - s.origin.x));
+}
+inline float RowAlpha(const Shade& s, int y) { return s.a.at + s.a.dy * (y + 0.5f - s.origin.y); }
 
 // The premultiplied float layer.
 struct LayerSink {
@@ -226,9 +230,9 @@ struct LayerSink {
         return;
       }
       case Shade::Kind::AlphaOnly: {
-        float a = s.a.at + s.a.dx * (x0 + 0.5f - s.origin.x) + s.a.dy * (y + 0.5f - s.origin.y);
-        for (int x = x0; x < x1; ++x, a += s.a.dx) {
-          const float alpha = Clamp01(a);
+        const float rowAlpha = RowAlpha(s, y);
+        for (int x = x0; x < x1; ++x) {
+          const float alpha = AlphaAt(s, rowAlpha, x);
           const float src[4] = {s.color.r * alpha, s.color.g * alpha, s.color.b * alpha, alpha};
           Blend(row + x * 4, src);
         }
@@ -267,13 +271,16 @@ struct SurfaceSink {
   const PixelTarget& target;
 
   uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(target.pixels + static_cast<size_t>(y) * target.pitch); }
+  uint32_t Opaque(const Color& c) const {
+    return target.bgra ? Pack(Byte(c.b), Byte(c.g), Byte(c.r), 255) : Pack(Byte(c.r), Byte(c.g), Byte(c.b), 255);
+  }
 
   void Span(const Shade& s, int y, int x0, int x1) const {
     uint32_t* row = Row(y);
     switch (s.kind) {
       case Shade::Kind::Uniform: {
         const uint32_t a = Byte(s.color.a);
-        const uint32_t color = Pack(Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255);
+        const uint32_t color = Opaque(s.color);
         if (a == 255)
           std::fill(row + x0, row + x1, color);
         else if (a > 0)
@@ -281,15 +288,11 @@ struct SurfaceSink {
         return;
       }
       case Shade::Kind::AlphaOnly: {
-        // Alpha × 255 in 16.16 fixed point, stepped along the row.
-        constexpr float kOne = 255.0f * 65536.0f;
-        const float start = s.a.at + s.a.dx * (x0 + 0.5f - s.origin.x) + s.a.dy * (y + 0.5f - s.origin.y);
-        int32_t a = static_cast<int32_t>(std::clamp(start, -2.0f, 2.0f) * kOne + 32768);
-        const int32_t step = static_cast<int32_t>(std::clamp(s.a.dx, -2.0f, 2.0f) * kOne);
-        const uint32_t color = Pack(Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), 255);
-        for (int x = x0; x < x1; ++x, a += step) {
-          const int32_t a8 = std::clamp(a >> 16, 0, 255);
-          if (a8 > 0) row[x] = Lerp8(row[x], color, static_cast<uint32_t>(a8));
+        const float rowAlpha = RowAlpha(s, y);
+        const uint32_t color = Opaque(s.color);
+        for (int x = x0; x < x1; ++x) {
+          const uint32_t a8 = Byte(AlphaAt(s, rowAlpha, x));
+          if (a8 > 0) row[x] = Lerp8(row[x], color, a8);
         }
         return;
       }
@@ -299,7 +302,10 @@ struct SurfaceSink {
           if (src[3] <= 0.5f / 255) return;
           uint8_t* dst = reinterpret_cast<uint8_t*>(row + x);
           const float keep = 1 - src[3];
-          for (int k = 0; k < 4; ++k) dst[k] = static_cast<uint8_t>(src[k] * 255.0f + dst[k] * keep + 0.5f);
+          for (int k = 0; k < 4; ++k) {
+            const int channel = target.bgra && k != 1 && k != 3 ? 2 - k : k;
+            dst[k] = static_cast<uint8_t>(src[channel] * 255.0f + dst[k] * keep + 0.5f);
+          }
         });
         return;
     }

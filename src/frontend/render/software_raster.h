@@ -44,11 +44,13 @@ class MipImage {
   std::vector<Level> levels_;
 };
 
-// 8-bit pixels, bytes R, G, B, A per pixel (SDL_PIXELFORMAT_RGBA32), rows `pitch` bytes apart
-// (a multiple of 4). Not owned.
+// 8-bit pixels, bytes R, G, B, A per pixel (SDL_PIXELFORMAT_RGBA32), or B, G, R, A when `bgra`
+// (SDL_PIXELFORMAT_ARGB8888 and RGB888, as window surfaces are), rows `pitch` bytes apart (a
+// multiple of 4). Not owned.
 struct PixelTarget {
   uint8_t* pixels = nullptr;
   int width = 0, height = 0, pitch = 0;
+  bool bgra = false;
 };
 
 class SoftwareRasterizer {

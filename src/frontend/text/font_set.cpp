@@ -1,8 +1,5 @@
 #include "frontend/text/font_set.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "frontend/text/evict_unused.h"
 #include "platform/services/log.h"
 
@@ -10,18 +7,7 @@ namespace zv {
 
 namespace {
 
-constexpr uintmax_t kMaxFontFileBytes = 64u << 20;
-
-// The bytes of a regular font file; false for anything else (missing, a directory, too large).
-bool ReadFile(const std::string& path, std::vector<char>& out) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size == 0 || size > kMaxFontFileBytes) return false;
-  std::ifstream in(path, std::ios::binary);
-  out.resize(static_cast<size_t>(size));
-  return in && in.read(out.data(), static_cast<std::streamsize>(size)) && in.gcount() == static_cast<std::streamsize>(size);
-}
+constexpr size_t kMaxFontFileBytes = 64u << 20;
 
 }  // namespace
 
@@ -29,15 +15,15 @@ FontSet::FontSet(const std::array<std::string, kFontFaceCount>& paths) {
   if (TTF_Init() != 0) LogError("SDL_ttf failed to start: ", TTF_GetError());
   for (size_t i = 0; i < kFontFaceCount; ++i) {
     FontFace face = static_cast<FontFace>(i);
-    if (!ReadFile(paths[i], bytes_[i]) || bytes_[i].empty()) {
+    files_[i] = MappedFile(paths[i], kMaxFontFileBytes);
+    if (files_[i].Empty()) {
       LogWarning("font file missing or unreadable: '", paths[i], "'");
-      bytes_[i].clear();
       continue;
     }
     canonical_[i] = Open(face, MetricsSize(face), TTF_HINTING_NONE);
     if (!canonical_[i]) {
       LogWarning("font file not usable: '", paths[i], "': ", TTF_GetError());
-      bytes_[i].clear();
+      files_[i].Reset();
     }
   }
 }
@@ -50,9 +36,9 @@ FontSet::~FontSet() {
 }
 
 TTF_Font* FontSet::Open(FontFace face, int pixelSize, int hinting) const {
-  const std::vector<char>& data = bytes_[FaceIndex(face)];
-  if (data.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+  const MappedFile& file = files_[FaceIndex(face)];
+  if (file.Empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size()));
   if (!rw) return nullptr;
   TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);  // closes rw; the bytes stay ours
   if (!font) return nullptr;

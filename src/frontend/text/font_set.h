@@ -1,4 +1,5 @@
-// The font files of the text system, read once into memory, and SDL_ttf fonts opened from them:
+// The font files of the text system, mapped into memory (mapped_file.h), and SDL_ttf fonts opened
+// from them:
 // one per face at the canonical metrics size (hinting off) and one per (face, pixel size) for
 // drawing (light hinting), the latter closed when unused for a while. A file that cannot be read
 // is logged once and its face stays unavailable. Owns the fonts and holds SDL_ttf initialised
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "frontend/text/font_face.h"
+#include "frontend/text/mapped_file.h"
 
 namespace zv {
 
@@ -46,7 +48,7 @@ class FontSet {
   };
   TTF_Font* Open(FontFace face, int pixelSize, int hinting) const;
 
-  std::array<std::vector<char>, kFontFaceCount> bytes_;
+  std::array<MappedFile, kFontFaceCount> files_;
   std::array<TTF_Font*, kFontFaceCount> canonical_{};
   std::map<std::pair<FontFace, int>, SizedFont> sized_;
 };

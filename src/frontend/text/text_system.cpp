@@ -1,5 +1,6 @@
 #include "frontend/text/text_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/render/textured_quad.h"
@@ -125,6 +126,28 @@ void TextSystem::DrawEmoji(const DrawItem& item) {
   const Vec2 pen{centre.x - layout.size.x * size * 0.5f, centre.y + height * size * 0.5f - ascent * size};
   for (const TextSegment& segment : line.segments)
     DrawSegment(segment, item.transform, {pen.x + segment.x * size, pen.y}, size, ToSdlColor(item.color));
+}
+
+Rect TextSystem::PaintedBounds(const DrawItem& item) {
+  // Glyphs may reach past their line box (accents, descenders, emoji, overhangs): a margin of half
+  // the font size on every side covers them.
+  const float margin = item.kind == DrawKind::Text ? item.fontSize * 0.5f : 0.25f * std::min(item.rect.w, item.rect.h);
+  Rect box = item.rect;
+  if (item.kind == DrawKind::Text && !item.runs.empty() && item.fontSize > 0) {
+    const float wrapWidth = item.wrap && item.rect.w > 0 ? item.rect.w : 0;
+    const TextLayout layout = LayoutText(item.runs, item.fontSize, wrapWidth, item.lineSpacing, metrics_);
+    float x0 = box.x, x1 = box.x + box.w, y0 = box.y, y1 = box.y + box.h;
+    const float lineBox = std::max(layout.lineAdvance, layout.lineHeight);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+      const Vec2 origin = LineOrigin(item.rect, item.align, layout.size, layout.lines[i].width, i, layout.lineAdvance);
+      x0 = std::min(x0, origin.x);
+      x1 = std::max(x1, origin.x + layout.lines[i].width);
+      y0 = std::min(y0, origin.y - lineBox);
+      y1 = std::max(y1, origin.y);
+    }
+    box = {x0, y0, x1 - x0, y1 - y0};
+  }
+  return {box.x - margin, box.y - margin, box.w + 2 * margin, box.h + 2 * margin};
 }
 
 void TextSystem::EndFrame() {

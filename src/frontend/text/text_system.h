@@ -42,6 +42,7 @@ class TextSystem final : public IGlyphPainter {
   ITextMeasurer& Measurer() { return measurer_; }
   void DrawText(const DrawItem& item) override;
   void DrawEmoji(const DrawItem& item) override;
+  Rect PaintedBounds(const DrawItem& item) override;
   void EndFrame() override;
 
   // Cache state, for diagnostics and tests.

@@ -143,6 +143,7 @@ class AnimatorSystem : public SceneSystem {
 
   void AfterUpdate() override;
   void OnComponentDestroyed(Component& c) override;
+  bool NeedsFrames() const override;  // an animator is playing
   size_t EnabledCount() const { return animators_.size() - holes_; }
 
  private:

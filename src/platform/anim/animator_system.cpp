@@ -19,6 +19,12 @@ void AnimatorSystem::OnComponentDestroyed(Component& c) {
   if (auto* a = dynamic_cast<Animator*>(&c)) Unregister(*a);
 }
 
+bool AnimatorSystem::NeedsFrames() const {
+  for (const Animator* a : animators_)
+    if (a && a->IsPlaying()) return true;
+  return false;
+}
+
 void AnimatorSystem::AfterUpdate() {
   const TimeState& t = GetScene().Time();
   // Animators enabled by handlers land past `n`; their pose was applied when they started.

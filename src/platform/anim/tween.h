@@ -143,6 +143,7 @@ class TweenSystem : public SceneSystem {
   static TweenSystem& Of(Scene& scene) { return scene.System<TweenSystem>(); }
 
   void AfterUpdate() override;
+  bool NeedsFrames() const override { return ActiveCount() > 0; }
 
   // Kills every tween that moves, colours or belongs to `target` (or a component on it), chain
   // steps included. Returns how many were killed.

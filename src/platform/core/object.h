@@ -110,9 +110,13 @@ class Component : public Lifetime {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  virtual void Update() { updateIsEmpty_ = true; }
   virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void FixedUpdate() { fixedUpdateIsEmpty_ = true; }
+  // Whether this component's Update (or FixedUpdate) may change things over time, so a front end
+  // that sleeps between frames keeps running frames while it is active. Override with false for
+  // an Update that only reacts to input or state (it still runs on every frame that is run).
+  virtual bool UpdateNeedsFrames() const { return true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
  private:
@@ -126,6 +130,8 @@ class Component : public Lifetime {
   bool startQueued_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool pendingDestroy_ = false;
+  bool updateIsEmpty_ = false;       // the base Update ran: nothing to do per frame
+  bool fixedUpdateIsEmpty_ = false;  // likewise for FixedUpdate
 };
 
 class GameObject : public Lifetime {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/core/rect_transform.h"
 
@@ -294,8 +295,10 @@ void Scene::RunFixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachLive(TreeOrderSnapshot(), [](Component* c) {
-      if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+    ForEachLive(TreeOrderSnapshot(), [this](Component* c) {
+      if (!c->started_ || !c->IsActiveAndEnabled()) return;
+      c->FixedUpdate();
+      if (!c->fixedUpdateIsEmpty_ && c->UpdateNeedsFrames()) updatesNeedFrames_ = true;
     });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
@@ -313,6 +316,8 @@ void Scene::Tick(float realDeltaSeconds) {
   t.deltaTime = unscaled * t.timeScale;
   t.time += t.deltaTime;
   t.unscaledTime += unscaled;
+  frameRequested_ = false;
+  updatesNeedFrames_ = false;
 
   for (size_t i = 0; i < frameStartHooks_.size(); ++i) {
     auto hook = frameStartHooks_[i];  // a hook may add hooks
@@ -329,8 +334,10 @@ void Scene::Tick(float realDeltaSeconds) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PreUpdate();
   RunStarts();
 
-  ForEachLive(TreeOrderSnapshot(), [](Component* c) {
-    if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+  ForEachLive(TreeOrderSnapshot(), [this](Component* c) {
+    if (!c->started_ || !c->IsActiveAndEnabled()) return;
+    c->Update();
+    if (!c->updateIsEmpty_ && c->UpdateNeedsFrames()) updatesNeedFrames_ = true;
   });
 
   RunSequences();
@@ -343,6 +350,12 @@ void Scene::Tick(float realDeltaSeconds) {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();
 
   FlushDestroyed();
+}
+
+void Scene::AdvanceIdleTime(double seconds) {
+  if (!(seconds > 0)) return;
+  time_.time += seconds * time_.timeScale;
+  time_.unscaledTime += seconds;
 }
 
 void Scene::Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
@@ -509,6 +522,33 @@ void Scene::RunDelayedCalls() {
   std::erase_if(delayed_, [](const DelayedCall& d) { return d.dead || !d.owner; });
   for (auto& d : newDelayed_) delayed_.push_back(std::move(d));
   newDelayed_.clear();
+}
+
+// ---- Scene: idle bookkeeping --------------------------------------------------------------------
+
+double Scene::SecondsUntilNextFrame() const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  if (frameRequested_ || updatesNeedFrames_ || !posted_.empty() || !startQueue_.empty() ||
+      !destroyQueue_.empty() || !destroyComponentQueue_.empty() || !newSequences_.empty() || !newDelayed_.empty())
+    return 0;
+  for (const auto& sys : systems_)
+    if (sys->NeedsFrames()) return 0;
+  const TimeState& t = time_;
+  const bool frozen = t.timeScale <= 0;
+  double soonest = kNever;
+  for (const RunningSequence& s : sequences_) {
+    if (s.dead || !s.owner) continue;
+    const WaitState& w = Leaf(s.root).promise().wait;
+    const bool scaled = !s.unscaled && w.kind != WaitKind::Realtime;
+    if (scaled && frozen) continue;
+    if (w.kind != WaitKind::Seconds && w.kind != WaitKind::Realtime) return 0;
+    const double left = scaled ? (w.target - t.time) / t.timeScale : w.target - t.unscaledTime;
+    soonest = std::min(soonest, std::max(0.0, left));
+  }
+  if (!frozen)
+    for (const DelayedCall& d : delayed_)
+      if (!d.dead && d.owner) soonest = std::min(soonest, std::max(0.0, (d.due - t.time) / t.timeScale));
+  return soonest;
 }
 
 }  // namespace zv

@@ -84,6 +84,8 @@ class SceneSystem {
   virtual void LateFrame() {}
   // Called just before a component's OnDestroy (its object still exists).
   virtual void OnComponentDestroyed(Component&) {}
+  // True while the system changes things from frame to frame on its own (a running tween).
+  virtual bool NeedsFrames() const { return false; }
 
  private:
   Scene& scene_;
@@ -132,6 +134,18 @@ class Scene {
   void SetServices(Services* services) { services_ = services; }
   Services& GetServices() const;  // aborts with a message when none was set
   bool HasServices() const { return services_ != nullptr; }
+
+  // Idle bookkeeping for a front end that sleeps between frames. Unscaled seconds until the scene
+  // next needs a frame: 0 when the next frame should follow at once (posted calls, starts or
+  // destruction pending, a component updating over time, a busy system, a sequence waiting for a
+  // frame or a condition, a requested frame); the time to the earliest timed wait or delayed call;
+  // infinity when only outside input can change anything. Valid after a Tick.
+  double SecondsUntilNextFrame() const;
+  // Asks for the next frame (cleared by each Tick): for code that changes things over time.
+  void RequestFrame() { frameRequested_ = true; }
+  // Moves the clocks on by `seconds` of unscaled time spent asleep, without running a frame (no
+  // fixed steps accumulate: nothing was due to run meanwhile).
+  void AdvanceIdleTime(double seconds);
 
   // Runs `fn` at the start of the next frame (main thread only).
   void Post(std::function<void()> fn);
@@ -235,6 +249,8 @@ class Scene {
   std::vector<DelayedCall> delayed_;
   std::vector<DelayedCall> newDelayed_;
   bool runningDelayed_ = false;
+  bool frameRequested_ = false;
+  bool updatesNeedFrames_ = false;  // a component's Update or FixedUpdate ran with work to do
 
   // Held weakly: an entry can die with an object destroyed before it (even one queued during
   // the flush, say from an OnDestroy).

@@ -68,6 +68,13 @@ bool Input::IsPointerOverUI() const {
 
 // ---- processing -------------------------------------------------------------------------------
 
+bool Input::NeedsFrames() const {
+  if (!queue_.empty() || backPressed_ || spacePressed_ || swipe_) return true;
+  for (const auto& [id, p] : pointers_)
+    if (p.held || p.wentDown || p.wentUp) return true;
+  return false;
+}
+
 void Input::PreUpdate() {
   backPressed_ = spacePressed_ = false;
   swipe_.reset();

@@ -67,6 +67,8 @@ class Input : public SceneSystem {
   std::optional<SwipeInfo> Swipe() const { return swipe_; }
 
   void PreUpdate() override;
+  // Events are queued, or a pointer is held (press-and-hold gestures run on time).
+  bool NeedsFrames() const override;
 
  private:
   enum class EventKind { Down, Move, Up, Cancel, Back, Space };

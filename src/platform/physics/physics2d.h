@@ -88,6 +88,8 @@ class Physics2D : public SceneSystem {
 
   void FixedStep(float dt) override;
   void OnComponentDestroyed(Component& c) override;
+  // Bodies may move (or fall asleep) on their own while the simulation runs.
+  bool NeedsFrames() const override { return autoSimulation && !bodies_.empty(); }
 
  private:
   friend class Collider2D;

@@ -32,6 +32,7 @@ class CameraShake : public Component {
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  bool UpdateNeedsFrames() const override { return shaking_ || shakeDuration > 0; }
 
  private:
   float Random01();

@@ -79,6 +79,8 @@ struct DrawItem {
   Rect clip;
 
   int sortingOrder = 0;       // informative; items are already in paint order
+
+  bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
@@ -87,6 +89,10 @@ struct DrawList {
   Rect canvasArea;            // screen rectangle of the letterboxed canvas
   std::vector<DrawItem> items;
   void Clear() { items.clear(); }
+  // Same frame size and background (the items are compared apart).
+  bool SameFrame(const DrawList& o) const {
+    return clearColor == o.clearColor && screenSize == o.screenSize && canvasArea == o.canvasArea;
+  }
 };
 
 }  // namespace zv

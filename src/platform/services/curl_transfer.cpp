@@ -106,6 +106,15 @@ std::string DescribeFailure(CURLcode code, const TransferState& state, const Htt
 
 }  // namespace
 
+bool IsOfflineFailure(const HttpResult& result) {
+  switch (result.curlCode) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT: return result.httpStatus == 0;
+    default: return false;
+  }
+}
+
 HttpResult PerformCurlTransfer(const CurlTransfer& transfer) {
   InitCurlOnce();
   HttpResult result;

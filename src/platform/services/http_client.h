@@ -32,6 +32,10 @@ struct HttpResult {
   std::size_t bytes = 0;  // body bytes received
 };
 
+// The transfer failed because no network path led to the host (no name resolution, no route, the
+// connection refused): what an offline device sees, not a fault worth reporting.
+bool IsOfflineFailure(const HttpResult& result);
+
 using HttpCallback = std::function<void(const HttpResult&)>;
 
 class IHttpClient {

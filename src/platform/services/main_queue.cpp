@@ -6,8 +6,18 @@ namespace zv {
 
 void MainQueue::Post(std::function<void()> task) {
   if (!task) return;
+  void (*wake)() = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    wake = wake_;
+  }
+  if (wake) wake();
+}
+
+void MainQueue::SetWakeHook(void (*wake)()) {
   std::lock_guard lock(mutex_);
-  tasks_.push_back(std::move(task));
+  wake_ = wake;
 }
 
 std::size_t MainQueue::Drain() {

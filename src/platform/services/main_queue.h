@@ -24,8 +24,13 @@ class MainQueue {
 
   std::size_t Pending() const;
 
+  // Called (on the posting thread, after the task is queued) by every Post, so a main loop asleep
+  // in an event wait can wake up. A plain function: it must be safe to call from any thread.
+  void SetWakeHook(void (*wake)());
+
  private:
   mutable std::mutex mutex_;
+  void (*wake_)() = nullptr;
   std::vector<std::function<void()>> tasks_;
 };
 

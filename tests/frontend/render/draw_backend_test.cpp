@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
+
+#include "frontend/render/frame_damage.h"
 
 namespace zv {
 namespace {
@@ -339,17 +343,146 @@ TEST_F(SoftwarePathsTest, DirectPathPaintsThePixelsOfTheLayerPath) {
 }
 
 TEST_F(SoftwarePathsTest, OtherTargetsAreRefusedAndTheLayerPathKeepsDrawing) {
-  SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_BGRA8888);
   AddShape(ShapeKind::Rect, {-10, -10, 20, 20}, Color::Red());
   backend_ = std::make_unique<DrawBackend>(renderer_, dir_, nullptr);
-  backend_->SetSoftwareTarget(argb);  // wrong format: ignored, nothing written there
+  backend_->SetSoftwareTarget(other);  // unsupported format: ignored, nothing written there
   Draw();
   EXPECT_EQ(Pixel(50, 50).r, 255);
-  EXPECT_EQ(static_cast<const Uint32*>(argb->pixels)[50 * 100 + 50], 0u);
+  EXPECT_EQ(static_cast<const Uint32*>(other->pixels)[50 * 100 + 50], 0u);
   backend_->SetSoftwareTarget(nullptr);
   Draw();
   EXPECT_EQ(Pixel(50, 50).r, 255);
-  SDL_FreeSurface(argb);
+  SDL_FreeSurface(other);
+}
+
+// A frame redrawn only where it changed (FrameDamage's boxes) has exactly the pixels of the same
+// frame drawn whole, whatever changed; and a local change redraws only a small part.
+TEST_F(SoftwarePathsTest, PartialRedrawPaintsWhatAFullRedrawPaints) {
+  AddSampleFrame();
+  list_.screenSize = {100, 100};
+  const DrawList before = list_;
+  using Edit = std::function<void(DrawList&)>;
+  auto nudge = [](size_t i, Vec2 by) {
+    return Edit([i, by](DrawList& l) { l.items[i].transform = Affine2::Translate(by) * l.items[i].transform; });
+  };
+  struct Case {
+    const char* name;
+    Edit edit;
+    bool local;  // touches well under half of the frame
+  };
+  const Case cases[] = {
+      {"shape moved by a fraction", nudge(2, {3.4f, -2.7f}), true},
+      {"soft shadow recoloured", [](DrawList& l) { l.items[0].color = {0.5f, 0.1f, 0.1f, 0.5f}; }, false},
+      {"partial fill changed", [](DrawList& l) { l.items[3].fillAmount = 0.21f; }, true},
+      {"rotated sprite turned", [](DrawList& l) { l.items[5].transform = l.items[5].transform * Affine2::TRS({}, 9, {1, 1}); }, true},
+      {"line bent", [](DrawList& l) { l.items[6].points[1] = {45, 70}; }, true},
+      {"clip moved", [](DrawList& l) { l.items[7].clip = {55, 5, 30, 30}; }, true},
+      {"clipped item moved", nudge(8, {-6, 4}), true},
+      {"item added on top",
+       [](DrawList& l) {
+         DrawItem dot = l.items[2];
+         dot.rect = {5, 5, 9, 9};
+         dot.color = {0.1f, 0.2f, 0.9f, 0.6f};
+         l.items.push_back(dot);
+       },
+       true},
+      {"item removed from the middle", [](DrawList& l) { l.items.erase(l.items.begin() + 4); }, true},
+      {"background changed", [](DrawList& l) { l.clearColor = {0.2f, 0.2f, 0.25f, 1}; }, false},
+  };
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* wholeRenderer = SDL_CreateSoftwareRenderer(whole);
+  DrawBackend wholeBackend(wholeRenderer, dir_, nullptr);
+  wholeBackend.SetSoftwareTarget(whole);
+  backend_ = std::make_unique<DrawBackend>(renderer_, dir_, nullptr);
+  backend_->SetSoftwareTarget(surface_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList after = before;
+    c.edit(after);
+    FrameDamage damage(nullptr);
+    damage.Compare({}, before);
+    backend_->Draw(before);
+    const std::vector<PixelBox> changed = damage.Compare(before, after);
+    ASSERT_FALSE(changed.empty());
+    int area = 0;
+    for (const PixelBox& box : changed) area += box.Width() * box.Height();
+    if (c.local) {
+      EXPECT_LT(area, 100 * 100 / 2);
+    }
+    backend_->DrawRegions(after, damage.ItemBoxes(), changed);
+    SDL_RenderFlush(renderer_);
+    wholeBackend.Draw(after);
+    SDL_RenderFlush(wholeRenderer);
+    for (int y = 0; y < 100; ++y)
+      ASSERT_EQ(std::memcmp(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch,
+                            static_cast<const Uint8*>(whole->pixels) + y * whole->pitch, 100 * 4),
+                0)
+          << "row " << y;
+    EXPECT_TRUE(damage.Compare(after, after).empty());  // nothing new: nothing to redraw
+  }
+  SDL_DestroyRenderer(wholeRenderer);
+  SDL_FreeSurface(whole);
+}
+
+// What lies under an opaque rectangle over the whole screen cannot show: changing it redraws
+// nothing, and taking the cover away redraws it as a whole draw would.
+TEST_F(SoftwarePathsTest, ItemsUnderAFullScreenCoverChangeNothingUntilItGoes) {
+  list_.screenSize = {100, 100};
+  AddShape(ShapeKind::Circle, {-30, -30, 40, 40}, Color::Red());
+  AddShape(ShapeKind::Rect, {-50, -50, 100, 100}, {0.9f, 0.9f, 0.8f, 1});
+  AddShape(ShapeKind::Circle, {0, 0, 30, 30}, Color::Blue());
+  const DrawList covered = list_;
+  backend_ = std::make_unique<DrawBackend>(renderer_, dir_, nullptr);
+  backend_->SetSoftwareTarget(surface_);
+  FrameDamage damage(nullptr);
+  backend_->Draw(covered);
+  damage.Compare({}, covered);
+  DrawList moved = covered;
+  moved.items[0].transform = Affine2::Translate({5, 5}) * moved.items[0].transform;
+  EXPECT_TRUE(damage.Compare(covered, moved).empty());
+  DrawList uncovered = moved;
+  uncovered.items.erase(uncovered.items.begin() + 1);
+  const std::vector<PixelBox> changed = damage.Compare(moved, uncovered);
+  ASSERT_FALSE(changed.empty());
+  backend_->DrawRegions(uncovered, damage.ItemBoxes(), changed);
+  SDL_RenderFlush(renderer_);
+  const std::vector<Rgba> partial = Pixels();
+  list_ = uncovered;
+  backend_.reset();
+  direct_ = true;
+  Draw();
+  const std::vector<Rgba> whole = Pixels();
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_EQ(partial[i].r, whole[i].r) << i;
+    ASSERT_EQ(partial[i].g, whole[i].g) << i;
+    ASSERT_EQ(partial[i].b, whole[i].b) << i;
+  }
+  EXPECT_EQ(Pixel(45, 65).r, 255);  // the red circle shows again
+}
+
+// Window surfaces are ARGB8888 (or RGB888): the direct path writes them in their byte order.
+TEST_F(SoftwarePathsTest, WindowSurfaceFormatsGetTheirChannelOrder) {
+  for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, format);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
+    list_.items.clear();
+    AddShape(ShapeKind::Rect, {-10, -10, 20, 20}, Color{1, 0.5f, 0, 1});
+    AddShape(ShapeKind::Rect, {-10, -10, 20, 20}, Color{0, 0, 1, 0.5f});  // blended half over it
+    {
+      DrawBackend backend(renderer, dir_, nullptr);
+      backend.SetSoftwareTarget(window);
+      backend.Draw(list_);
+    }
+    SDL_RenderFlush(renderer);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(window->pixels)[50 * 100 + 50], window->format, &r, &g, &b);
+    EXPECT_NEAR(r, 127, 1) << SDL_GetPixelFormatName(format);
+    EXPECT_NEAR(g, 64, 1) << SDL_GetPixelFormatName(format);
+    EXPECT_NEAR(b, 128, 1) << SDL_GetPixelFormatName(format);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(window);
+  }
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ struct FailureCase {
   HttpOptions options;
   int curlCode;
   long httpStatus;
+  bool offline = false;  // what an offline device sees: not worth a warning
 };
 
 // Every failure leaves an existing destination exactly as it was and no temporary behind.
@@ -110,7 +111,8 @@ TEST_F(CurlHttpClientTest, FailuresLeaveTheDestinationUntouched) {
       {"body over the cap", server->Url("big-streamed.bin"), small, CURLE_WRITE_ERROR, 200},
       {"declared length over the cap", server->Url("big-declared.bin"), small,
        CURLE_FILESIZE_EXCEEDED, 200},
-      {"connection refused", closed + "/ok.bin", trusted, CURLE_COULDNT_CONNECT, 0},
+      {"connection refused", closed + "/ok.bin", trusted, CURLE_COULDNT_CONNECT, 0, true},
+      {"unknown host", "https://no-such-host.invalid/x", trusted, CURLE_COULDNT_RESOLVE_HOST, 0, true},
       {"server never answers", "https://127.0.0.1:" + std::to_string(silent.Port()) + "/x", quick,
        CURLE_OPERATION_TIMEDOUT, 0},
       {"scheme not allowed", "file:///etc/hostname", trusted, CURLE_UNSUPPORTED_PROTOCOL, 0},
@@ -123,6 +125,7 @@ TEST_F(CurlHttpClientTest, FailuresLeaveTheDestinationUntouched) {
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(result.curlCode, c.curlCode) << result.error;
     EXPECT_EQ(result.httpStatus, c.httpStatus);
+    EXPECT_EQ(IsOfflineFailure(result), c.offline);
     EXPECT_EQ(ReadFile(dir / "dest"), "previous content");
     ExpectFolderHolds({"dest"});
   }

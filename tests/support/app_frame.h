@@ -1,0 +1,30 @@
+// The whole app (hub and games) built into a HeadlessFrame, as the binary starts it, with helpers
+// to run frames and tap objects: for frame benchmarks and the pixel tests of the app's screens.
+#pragma once
+
+#include "app/app_builder.h"
+#include "frontend/headless_frame.h"
+#include "games/register_games.h"
+#include "platform/input/script_pointer.h"
+#include "platform/services/shared_sounds.h"
+
+namespace zv {
+
+struct AppFrame : HeadlessFrame {
+  explicit AppFrame(int width = 1080, int height = 1920) : HeadlessFrame(width, height) {
+    RegisterSharedSounds(*services->Get().audio);
+    RegisterGames();
+    AppConfig config;
+    config.assetDir = ZORVEX_SOURCE_ASSET_DIR;
+    BuildApp(*scene, config);
+  }
+
+  void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+  // Taps the active object at `path` and runs a tick (not drawn).
+  void Tap(const char* path) {
+    if (GameObject* o = scene->Find(path)) TapObject(*scene, o);
+    Tick();
+  }
+};
+
+}  // namespace zv
