@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/ui_texts.h"
 #include "app/sound_manager.h"
@@ -160,9 +160,9 @@ void LevelsPanel::SetCounter(int shown) {
 void LevelsPanel::ShowUnlockedCounter() { SetCounter(ReadInt("TotalLevelsUnlocked", 1)); }
 
 void LevelsPanel::OnClickPlayGame() {
-  if (zv::GameManager* hub = zv::GameManager::Instance.Get()) {
-    hub->ChangefadeColor(theme::kNewGames);
-    hub->LogEvent(ProgressionStatus::Start, ZozuravIvududa::GetGamename() + "_Started");
+  if (GameHost* host = Host()) {
+    host->ChangefadeColor(theme::kNewGames);
+    host->LogEvent(ProgressionStatus::Start, ZozuravIvududa::GetGamename() + "_Started");
   }
   Level level;
   if (LevelTileUI* tile = isLevelSelected ? selectedTileUI.Get() : nullptr) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "games/ballsort/zozurav_ivududa.h"
 #include "platform/core/scene.h"
 #include "platform/services/bounded_file.h"
@@ -118,9 +118,8 @@ void ResourceManager::CompleteLevel(GameMode mode, int lvl) {
 }
 
 ISettingsStore* ResourceManager::Settings() {
-  GameManager* hub = GameManager::Instance.Get();
-  if (!hub || !hub->GetScene().HasServices()) return nullptr;
-  return hub->GetScene().GetServices().settings;
+  GameHost* host = Host();
+  return host ? host->Settings() : nullptr;
 }
 
 }  // namespace zv::zuballsort

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/theme.h"
 #include "platform/anim/tween.h"
 #include "platform/render/canvas_group.h"
@@ -50,8 +50,8 @@ void FlashQuestionCards(GameObject& panel, bool right) {
 }
 
 void PopPoints(GameObject& parent, int points) {
-  GameManager* hub = GameManager::Instance.Get();
-  Text* score = hub ? hub->txtScore.Get() : nullptr;
+  GameHost* host = Host();
+  GameObject* score = host ? host->RoundScoreObject() : nullptr;
   if (!score || !parent.Rect()) return;
   Text* pop = CreateText(&parent, "PointsPop", "+" + std::to_string(points), theme::kHeadingSize, theme::kGood,
                          {0.5f, 0.5f}, {}, {260, 90});
@@ -59,7 +59,7 @@ void PopPoints(GameObject& parent, int points) {
   pop->raycastTarget = false;
   GameObject* o = &pop->Object();
   // Starts on the score, below it, and rises past it.
-  const Vec2 at = parent.InverseTransformPoint(score->Object().Position().xy());
+  const Vec2 at = parent.InverseTransformPoint(score->Position().xy());
   o->Rect()->SetAnchoredPosition({at.x, at.y - 60});
   Tween::MoveLocalTo(o, Vec2{at.x, at.y - 60 + kPointsRise}, kPointsSeconds).SetEase(Ease::OutQuad);
   Tween::FadeTreeTo(o, 0, kPointsSeconds * 0.5f)

@@ -1,6 +1,6 @@
 #include "games/common/yes_no_round.h"
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/sound_manager.h"
 #include "games/common/answer_feedback.h"
 #include "hub/level_selection.h"
@@ -19,7 +19,7 @@ ISettingsStore& Store(const Component& c) { return *c.GetScene().GetServices().s
 
 int YesNoRound::GameName() const {
   if (LevelSelection* selection = Selection()) return selection->gameName;
-  if (GameManager* hub = GameManager::Instance.Get()) return hub->gameName;
+  if (const GameHost* host = Host()) return host->OpenTrainingGame();
   return 0;
 }
 
@@ -112,7 +112,7 @@ void YesNoRound::ResetData() {
   TotalQuestions = 0;
   RightAnswers = 0;
   ResetClock();
-  if (GameManager* hub = GameManager::Instance.Get()) hub->GameStarted = false;
+  if (GameHost* host = Host()) host->StopRound();
   // A question still waiting to appear belongs to the round being reset.
   if (genLevel_) {
     StopSequence(genLevel_);

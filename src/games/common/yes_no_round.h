@@ -1,5 +1,5 @@
 // YesNoRound: the controller of a clocked training game in which each question is answered with
-// one of two buttons (yes / no), shared by True or False and the games built like it. It keeps the
+// one of two buttons (yes / no), shared by the training games built like that. It keeps the
 // round counters (Score, RightAnswers, TotalQuestions), runs the question cycle and scores:
 //   GenLevel: TotalQuestions += 1, score-data refresh, 0.3 s with the previous question still
 //   shown, then ShowNextQuestion() and canClick = true.

@@ -8,6 +8,7 @@
 #include "games/common/yes_no_round.h"
 #include "hub/level_selection.h"
 #include "localization/change_text.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv {
@@ -56,7 +57,7 @@ YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec) {
   selection->isNewGame = false;
   game.selection = selection;
 
-  const HubGame* entry = FindHubGame(spec.key);
+  const HubGame* entry = Require(FindHubGame(spec.key), spec.key, "hub card");
   game.look.title = entry ? entry->title : spec.key;
   game.look.emoji = entry ? entry->emoji : "";
   game.look.category = spec.category;
@@ -85,6 +86,20 @@ void FinishYesNoGame(YesNoGame& game, YesNoRound& round) {
   round.WrongAnim = BuildWrongAnim;
   round.feedbackPosition = kFeedbackPosition;
   BuildResultsScreen(game.root, *game.selection, game.look);
+  RequireYesNoWiring(game.spec.key, *game.selection);
+}
+
+void RequireYesNoWiring(std::string_view game, const LevelSelection& selection) {
+  Require(selection.LevelSelectionWithoutLevels, game, "LevelSelectionWithoutLevels");
+  Require(selection.BestScoreStartScreenText, game, "BestScoreStartScreenText");
+  Require(selection.BestStatStartScreenText, game, "BestStatStartScreenText");
+  Require(selection.PrelevelFinishScreen, game, "PrelevelFinishScreen");
+  Require(selection.LevelFinishPanel, game, "LevelFinishPanel");
+  Require(selection.LevelFinishBottonButton, game, "LevelFinishBottonButton");
+  Require(selection.LevelFinishPlayAgainButton, game, "LevelFinishPlayAgainButton");
+  Require(selection.FinishScoreText, game, "FinishScoreText");
+  Require(selection.FinishBestScoreText, game, "FinishBestScoreText");
+  Require(selection.FinishBestStatText, game, "FinishBestStatText");
 }
 
 Image* CreateQuestionCard(GameObject* panel, std::string name, Vec2 centre, Vec2 size) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_descriptor.h"
 #include "app/game_manager.h"
 #include "app/screens/settings/settings_widgets.h"
 #include "app/sound_manager.h"
@@ -57,15 +58,12 @@ void BuildSoonBadge(GameObject* card, GameObject* tile, const HubGame& game) {
 }  // namespace
 
 void OpenHubGame(GameManager& gm, const HubGame& game) {
-  if (!Resources::Has(game.resource)) {
-    PlayClickSound();
-    gm.ShowMessage(texts::kComingSoon);
+  if (const GameDescriptor* descriptor = FindGameByKey(game.key)) {
+    gm.OpenGame(*descriptor);
     return;
   }
-  if (game.currentGame != 0)
-    gm.SelectGame(*Resources::Load(game.resource));
-  else
-    gm.SelectGameFromResource(game.resource);
+  PlayClickSound();
+  gm.ShowMessage(texts::kComingSoon);
 }
 
 Button* BuildGameCard(GameObject* grid, GameManager& gm, const HubGame& game, Color accent) {
