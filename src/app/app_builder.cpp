@@ -26,7 +26,9 @@ namespace {
 // A full-screen UI container under `parent`.
 GameObject* CreateLayer(Scene& scene, const char* name, GameObject* parent) {
   GameObject* layer = scene.CreateObject(name, parent);
-  layer->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, scene.GetViewport().designSize);
+  RectTransform* rt = layer->AddComponent<RectTransform>();
+  if (parent && parent->Rect()) rt->Stretch();  // follows the canvas as the window changes
+  else rt->Place({0.5f, 0.5f}, {0, 0}, scene.GetViewport().CanvasSize());
   return layer;
 }
 

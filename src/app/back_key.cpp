@@ -63,7 +63,8 @@ bool BackKey::HandleBack() {
     hub->btnSettingsHide();
     return true;
   }
-  if (!hub->currentGame) return false;
+  if (!hub->currentGame || IsShownInHierarchy(hub->LoadingSplash)) return false;
+  if (hub->RunGameBackHandler()) return true;
   LevelSelection* selection = LevelSelection::Instance.Get();
   if (!selection || !selection->Object().IsChildOf(hub->currentGame.Get())) return false;
   return BackInTrainingGame(*hub, *selection);

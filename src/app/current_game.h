@@ -36,7 +36,7 @@ enum class CurrentGame : int {
 
 inline constexpr int kTrainingGameCount = 24;
 
-// The text form of a value ("TrueFalse", "MemoryPath": its descriptor's resource name); a value
+// The text form of a value ("MemoryPath": its descriptor's resource name); a value
 // without a descriptor gives its number.
 std::string CurrentGameName(int value);
 

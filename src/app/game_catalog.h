@@ -17,7 +17,7 @@ enum class HubCategory : int { Memory = 0, NewGames = 1, Speed = 2, Focus = 3, M
 inline constexpr int kHubCategoryCount = 5;
 
 struct HubGame {
-  const char* key;        // button name, e.g. "TrueFalse", "ZozuravIvududa", "CoffeeMaker"
+  const char* key;        // button name, e.g. "CoffeeMaker"
   const char* title;      // source-language title shown on the button
   const char* emoji;      // icon glyph
   HubCategory category;

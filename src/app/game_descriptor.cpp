@@ -15,4 +15,10 @@ const GameDescriptor* FindGameByValue(int currentGame) {
   return nullptr;
 }
 
+const GameDescriptor* FindGameByResource(std::string_view resource) {
+  for (const GameDescriptor* game : GameDescriptors())
+    if (resource == game->card.resource) return game;
+  return nullptr;
+}
+
 }  // namespace zv

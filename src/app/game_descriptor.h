@@ -1,8 +1,9 @@
 // GameDescriptor: everything the hub knows about one game, declared once next to the game's code
 // (games/<game>/..._descriptor.cpp; games not built yet in games/coming_soon/). The hub derives
 // its catalog and cards, the how-to-play panels, the remote configuration's keys, the rows of the
-// start/restart/exit tables, the names of CurrentGame values, the stored-key scheme and the
-// registry of templates from GameDescriptors(), the one list of games (games/game_list.cpp).
+// start/restart/exit tables, the names of CurrentGame values, the stored-key scheme, the
+// registry of templates, the camera an opened game is drawn with and the restart of a game it
+// builds again from GameDescriptors(), the one list of games (games/game_list.cpp).
 // Descriptors are constant data; any thread.
 #pragma once
 
@@ -45,14 +46,18 @@ struct GameDescriptor {
   RemoteKey remoteKey = RemoteKey::None;
   int tableRow = kNoTableRow;                            // lower rows match first
   GameObject* (*build)(GameObject* parent) = nullptr;    // the template; null: "Coming soon"
+  bool ownCamera = false;                                // brings its own world camera: the hub's hides
+  const char* rebuildStart = nullptr;                    // rebuilt through the hub: the button then pressed
 };
 
 // Every game, in category order and, inside a category, in the hub's built-in order. Defined by
 // the games layer.
 std::span<const GameDescriptor* const> GameDescriptors();
 
-// The descriptor of card key `key` or of CurrentGame value `currentGame` (not 0), or null.
+// The descriptor of card key `key`, of CurrentGame value `currentGame` (not 0) or of resource
+// name `resource`, or null.
 const GameDescriptor* FindGameByKey(std::string_view key);
 const GameDescriptor* FindGameByValue(int currentGame);
+const GameDescriptor* FindGameByResource(std::string_view resource);
 
 }  // namespace zv

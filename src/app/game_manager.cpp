@@ -1,13 +1,17 @@
 #include "app/game_manager.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "app/game_descriptor.h"
+#include "app/how_to_play_panels.h"
 #include "app/hub_keys.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "localization/localization_manager.h"
 #include "platform/core/resources.h"
+#include "platform/core/wiring.h"
 #include "platform/services/log.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
@@ -22,16 +26,11 @@ bool GameManager::IsBallSortRestart = false;
 namespace {
 
 constexpr const char* kWordSearchResource = "Duro Ruvizid";
-constexpr const char* kBallSortResource = "ZozuravIvududa";
-constexpr const char* kBallSortStartButton = "startbutton";
-constexpr float kBallSortStartDelay = 0.5f;
-
-// Games that bring their own camera, by the names their created objects carry.
-const std::vector<const char*> kTemplateOwnCamera = {"JoinTheCircles", "Duro Ruvizid", "Ver Ev Iradaz", "Squid"};
-const std::vector<const char*> kResourceOwnCamera = {"Duro Ruvizid", "RoboticFlow", "TowerOfHanoi", "JoinTheCircles",
-                                                     "BallSort",     "Squid",       "Ver Ev Iradaz"};
+constexpr float kRebuildStartDelay = 0.5f;
 
 }  // namespace
+
+GameHost* Host() { return GameManager::Instance.Get(); }
 
 // --- lifecycle ---
 
@@ -44,7 +43,7 @@ void GameManager::Awake() {
   Instance = this;
 
   const bool launchedBefore = store.HasKey(keys::kShowReviewGameLaunch);
-  store.SetInt(keys::kShowReviewGameLaunch, launchedBefore ? store.GetInt(keys::kShowReviewGameLaunch) + 1 : 1);
+  store.SetInt(keys::kShowReviewGameLaunch, launchedBefore ? SaturatingAdd(store.GetInt(keys::kShowReviewGameLaunch), 1) : 1);
 
   // Haptics need no preparation: the service is ready when the scene has services.
 
@@ -138,16 +137,28 @@ void GameManager::btnBackToMainMenu() {
 
 void GameManager::SelectGame(const Template& tmpl) {
   PlayClickSound();
-  SetShown(MainMenu, false);
-  SetShown(startupSplash, false);
-  if (GameObject* previous = currentGame.Get()) Destroy(previous);
-  GameObject* holder = gameHolder ? gameHolder.Get() : GetScene().Root();
-  GameObject* created = GetScene().Instantiate(tmpl, holder);
-  currentGame = created;
-  if (created) HideMainCameraFor(created->Name(), kTemplateOwnCamera);
+  Open(tmpl, false);
 }
 
 void GameManager::SelectGameFromResource(const std::string& resourceName) {
+  OpenResource(resourceName, FindGameByResource(resourceName));
+}
+
+void GameManager::OpenGame(const GameDescriptor& game) {
+  if (!Resources::Has(game.card.resource)) {
+    PlayClickSound();
+    ShowMessage(texts::kComingSoon);
+    return;
+  }
+  if (game.card.currentGame == 0) {
+    OpenResource(game.card.resource, &game);
+    return;
+  }
+  PlayClickSound();
+  Open(*Resources::Load(game.card.resource), game.ownCamera);
+}
+
+void GameManager::OpenResource(const std::string& resourceName, const GameDescriptor* game) {
   PlayClickSound();
   const Template* tmpl = Resources::Load(resourceName);
   if (!tmpl) {
@@ -155,30 +166,34 @@ void GameManager::SelectGameFromResource(const std::string& resourceName) {
     ShowMessage(texts::kComingSoon);
     return;
   }
+  if (game) lastResourceGame_ = game;
+  Open(*tmpl, game && game->ownCamera);
+}
+
+void GameManager::Open(const Template& tmpl, bool ownCamera) {
   SetShown(MainMenu, false);
   SetShown(startupSplash, false);
   if (GameObject* previous = currentGame.Get()) Destroy(previous);
   GameObject* holder = gameHolder ? gameHolder.Get() : GetScene().Root();
-  GameObject* created = GetScene().Instantiate(*tmpl, holder);
+  GameObject* created = GetScene().Instantiate(tmpl, holder);
   currentGame = created;
-  if (created) HideMainCameraFor(created->Name(), kResourceOwnCamera);
-}
-
-void GameManager::HideMainCameraFor(const std::string& createdName, const std::vector<const char*>& markers) {
-  const bool ownCamera = std::any_of(markers.begin(), markers.end(), [&](const char* marker) {
-    return createdName.find(marker) != std::string::npos;
-  });
-  if (ownCamera) SetShown(maincamera, false);
+  if (created && ownCamera) SetShown(maincamera, false);
 }
 
 void GameManager::WordSearchRestart() { SelectGameFromResource(kWordSearchResource); }
 
 void GameManager::BallSortRestart() {
-  SelectGameFromResource(kBallSortResource);
+  if (lastResourceGame_) RebuildGame(*lastResourceGame_);
+}
+
+void GameManager::RebuildGame(const GameDescriptor& game) {
+  OpenResource(game.card.resource, &game);
+  if (GameObject* created = currentGame.Get(); created && game.rebuildStart)
+    Require(created->FindDeep(game.rebuildStart), game.card.resource, game.rebuildStart);
   IsBallSortRestart = false;
   SetShown(LoadingSplash, true);
   CancelInvoke("StartBallSortGame");
-  Invoke("StartBallSortGame", kBallSortStartDelay, [this] { StartBallSortGame(); });
+  Invoke("StartBallSortGame", kRebuildStartDelay, [this] { StartBallSortGame(); });
 }
 
 void GameManager::ArrangemarblePrefsSettingsforLevelUnlocking() {
@@ -189,9 +204,58 @@ void GameManager::ArrangemarblePrefsSettingsforLevelUnlocking() {
 void GameManager::StartBallSortGame() {
   SetShown(LoadingSplash, false);
   GameObject* game = currentGame.Get();
-  if (!game) return;
-  GameObject* start = game->FindDeep(kBallSortStartButton);
+  if (!game || !lastResourceGame_ || !lastResourceGame_->rebuildStart) return;
+  GameObject* start = game->FindDeep(lastResourceGame_->rebuildStart);
   if (Button* button = start ? start->GetComponent<Button>() : nullptr) button->Click();
 }
+
+// --- the rest of GameHost ---
+
+void GameManager::SetBackHandler(Component& owner, std::function<void()> onBack) {
+  backOwner_ = &owner;
+  onBack_ = std::move(onBack);
+}
+
+bool GameManager::RunGameBackHandler() {
+  const Component* owner = backOwner_.Get();
+  if (!owner || !owner->IsActiveAndEnabled() || !onBack_) return false;
+  onBack_();
+  return true;
+}
+
+std::string GameManager::OpenGameName() const { return currentGame ? currentGame->Name() : std::string(); }
+
+ISettingsStore* GameManager::Settings() {
+  return GetScene().HasServices() ? GetScene().GetServices().settings : nullptr;
+}
+
+void GameManager::UseHowToPlayPanelOf(int game) {
+  if (HowToPlayPanels* panels = HowToPlayPanels::Instance.Get()) HowToPlayPanel = panels->PanelFor(game);
+}
+
+void GameManager::ShowLevelCaption(const std::string& text) {
+  SetShown(LevelNumberHolder, true);
+  if (txtLevelNumber) txtLevelNumber->SetText(text);
+}
+
+void GameManager::HideLevelCaption() { SetShown(LevelNumberHolder, false); }
+
+bool GameManager::PauseShown() const { return IsShown(PausePanel); }
+
+void GameManager::HidePause() { SetShown(PausePanel, false); }
+
+bool GameManager::HowToPlayShown() const { return IsShown(HowToPlayPanel); }
+
+void GameManager::SetRoundScore(int score) {
+  if (txtScore) txtScore->SetText(std::to_string(score));
+}
+
+GameObject* GameManager::RoundScoreObject() { return txtScore ? &txtScore->Object() : nullptr; }
+
+void GameManager::SetRoundClock(float fill) {
+  if (TimerFiller) TimerFiller->SetFillAmount(fill);
+}
+
+void GameManager::HideRoundHud() { SetShown(GameplayPanel, false); }
 
 }  // namespace zv

@@ -1,19 +1,21 @@
 // GameManager: the hub controller, one per app (GameManager::Instance, set in Awake). It owns the
 // hub screen, the settings, profile and language panels, the message, pause, how-to-play and
 // rating panels, the shared in-round head-up display and countdown, and the open game
-// (`currentGame`). Every game reaches it through Instance to log analytics, show messages,
-// vibrate, start a round's HUD and go back to the hub.
+// (`currentGame`). Games reach it only as their GameHost (app/game_host.h, through Host()): the
+// host operations forward to the hub's own operations below.
 //
 // The screen fields are weak references filled by the screen templates (app/screens/); every
 // operation tolerates fields that are unset, so tests can build only the parts they need.
 // Settings keys: see the key constants in app/hub_keys.h. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/current_game.h"
+#include "app/game_host.h"
 #include "localization/text_asset.h"
 #include "platform/anim/animator.h"
 #include "platform/core/object.h"
@@ -27,7 +29,9 @@
 
 namespace zv {
 
-class GameManager : public Component {
+struct GameDescriptor;
+
+class GameManager : public Component, public GameHost {
  public:
   static Ref<GameManager> Instance;
   // Set by the word-search and ball-sort games around their restart through the hub.
@@ -68,29 +72,36 @@ class GameManager : public Component {
   // Where opened games are created (between the hub and the HUD in draw order).
   Ref<GameObject> gameHolder;
 
-  // --- operations every game calls ---
-  void LogEvent(ProgressionStatus status, const std::string& text);
-  void LogEvent(const std::string& name);  // Undefined, name + "_clicked"
-  void ShowMessage(const std::string& message);
+  // --- operations every game calls (the GameHost ones forward here) ---
+  void LogEvent(ProgressionStatus status, const std::string& text) override;
+  void LogEvent(const std::string& name) override;  // Undefined, name + "_clicked"
+  void ShowMessage(const std::string& message) override;
   void HideMessage();
-  void LightVibration();
-  void HeavyVibration();
-  void ChangefadeColor(int category);
-  void btnBackToMainMenu();
-  void ShowReviewOnGameExitNewGame();
-  void ShowReviewOnLevelCompleteNewGame();
+  void LightVibration() override;
+  void HeavyVibration() override;
+  void ChangefadeColor(int category) override;
+  void btnBackToMainMenu() override;
+  void ShowReviewOnGameExitNewGame() override;
+  void ShowReviewOnLevelCompleteNewGame() override;
+  // Opens a game from a template (the hub's camera stays) or from a resource (its descriptor, when
+  // one lists that resource, says whether the game brings its own camera).
   void SelectGame(const Template& tmpl);
   void SelectGameFromResource(const std::string& resourceName);
+  // Opens the game of a hub card: "Coming soon" while its resource is not registered, else as
+  // SelectGame (a training game) or SelectGameFromResource (a puzzle), the camera as declared.
+  void OpenGame(const GameDescriptor& game);
   void WordSearchRestart();
+  // Builds the last resource game opened again (RebuildGame).
   void BallSortRestart();
+  void RebuildGame(const GameDescriptor& game) override;
   // Ball sort continues at the highest level reached: "LastLevelPlayed", when present, takes the
   // value of "TotalLevelsUnlocked". Bound to no control of the hub.
   void ArrangemarblePrefsSettingsforLevelUnlocking();
-  void StartGameplay();
+  void StartGameplay() override;
   void btnPause();
-  void btnHowToPlay();
+  void btnHowToPlay() override;
   void replayAnimation();
-  void btnRestart();
+  void btnRestart() override;
   void btnExitGame();
 
   // --- settings and profile ---
@@ -123,6 +134,29 @@ class GameManager : public Component {
   // Language index 0..N-1 from "cLanguage", clamped into LanguageTexts (0 when there are none).
   int LanguageIndex() const;
 
+  // --- the rest of GameHost, over the fields above ---
+  void SetBackHandler(Component& owner, std::function<void()> onBack) override;
+  // Runs the open game's back handler (SetBackHandler); false when there is none to run.
+  bool RunGameBackHandler();
+  std::string OpenGameName() const override;
+  int OpenTrainingGame() const override { return gameName; }
+  void SetOpenTrainingGame(int game) override { gameName = game; }
+  void UseHowToPlayPanelOf(int game) override;
+  void ShowLevelCaption(const std::string& text) override;
+  void HideLevelCaption() override;
+  void HidePause() override;
+  ISettingsStore* Settings() override;
+  bool RoundRunning() const override { return GameStarted; }
+  void StopRound() override { GameStarted = false; }
+  bool PauseShown() const override;
+  bool HowToPlayShown() const override;
+  void SetRoundScore(int score) override;
+  GameObject* RoundScoreObject() override;
+  void SetRoundClock(float fill) override;
+  void HideRoundHud() override;
+  void SetRebuildPending(bool pending) override { IsBallSortRestart = pending; }
+  bool RebuildPending() const override { return IsBallSortRestart; }
+
  protected:
   void Awake() override;
   void Start() override;
@@ -131,8 +165,15 @@ class GameManager : public Component {
  private:
   void StartBallSortGame();
   Sequence Countdown();
-  void HideMainCameraFor(const std::string& createdName, const std::vector<const char*>& markers);
+  // Replaces the open game with one created from `tmpl`; hides the hub's camera when `ownCamera`.
+  void Open(const Template& tmpl, bool ownCamera);
+  // Click, then the named resource opened (camera and rebuild from `game`, when there is one), or
+  // "Coming soon" when it is not registered.
+  void OpenResource(const std::string& resourceName, const GameDescriptor* game);
   SequenceHandle countdown_ = 0;
+  const GameDescriptor* lastResourceGame_ = nullptr;  // opened from its resource, or rebuilt
+  Ref<Component> backOwner_;                          // the open game's back handler
+  std::function<void()> onBack_;
 };
 
 }  // namespace zv

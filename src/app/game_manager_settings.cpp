@@ -188,6 +188,8 @@ void GameManager::selectLanguage() {
 }
 
 void GameManager::changemyLanguage() {
+  GetScene().SetLayoutDirection(IsRightToLeftLanguage(LanguageIndex()) ? LayoutDirection::RightToLeft
+                                                                       : LayoutDirection::LeftToRight);
   GameObject* root = GetScene().Root();
   const std::vector<ChangeText*> labels = root->GetComponentsInChildren<ChangeText>(true);
   if (auto* localization = LocalizationManager::Instance.Get()) {

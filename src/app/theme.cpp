@@ -41,6 +41,14 @@ Button* CreatePillButton(GameObject* parent, std::string name, std::string sourc
   return button;
 }
 
+bool IsDirectionalIcon(std::string_view icon) {
+  for (const char* directional : {kIconBack, kIconChevronRight, kIconSkip, kIconUndo, kIconRedo})
+    if (icon == directional) return true;
+  return false;
+}
+
+void MirrorIfDirectional(Text& glyph) { glyph.mirrorsWithLayout = IsDirectionalIcon(glyph.GetText()); }
+
 Button* CreateIconButton(GameObject* parent, std::string name, const char* icon, Vec2 anchor, Vec2 pos,
                          float diameter, Color background, Color iconColor) {
   ButtonStyle style;
@@ -52,6 +60,7 @@ Button* CreateIconButton(GameObject* parent, std::string name, const char* icon,
     text->SetText(icon);
     text->fontSize = diameter * 0.42f;
     text->color = iconColor;
+    MirrorIfDirectional(*text);
   }
   return button;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -42,6 +43,9 @@ inline constexpr const char* kIconPause = "\xEF\x81\x8C";         // f04c
 inline constexpr const char* kIconPlay = "\xEF\x81\x8B";          // f04b
 inline constexpr const char* kIconQuestion = "\xEF\x84\xA8";      // f128
 inline constexpr const char* kIconBack = "\xEF\x81\x93";          // f053 chevron-left
+inline constexpr const char* kIconChevronRight = "\xEF\x81\x94";  // f054
+inline constexpr const char* kIconSkip = "\xEF\x81\x91";          // f051 step-forward
+inline constexpr const char* kIconUndo = "\xEF\x83\xA2";          // f0e2
 inline constexpr const char* kIconClose = "\xEF\x80\x8D";         // f00d
 inline constexpr const char* kIconCheck = "\xEF\x80\x8C";         // f00c
 inline constexpr const char* kIconRedo = "\xEF\x80\x9E";          // f01e
@@ -66,6 +70,12 @@ Image* CreateCard(GameObject* parent, std::string name, Vec2 anchor, Vec2 pos, V
 // A pill button in `color` with a label translated by ChangeText ("Text" child).
 Button* CreatePillButton(GameObject* parent, std::string name, std::string sourceLabel, Vec2 anchor, Vec2 pos,
                          Vec2 size, Color color = kPrimary);
+
+// Icons that point along the reading direction (back, chevrons, skip, undo and redo): drawn
+// mirrored in right-to-left layouts.
+bool IsDirectionalIcon(std::string_view icon);
+// Marks `glyph` as such an icon when its text is one.
+void MirrorIfDirectional(Text& glyph);
 
 // A round button showing one Font Awesome icon (child "Icon").
 Button* CreateIconButton(GameObject* parent, std::string name, const char* icon, Vec2 anchor, Vec2 pos,

@@ -36,6 +36,15 @@ EventEffect EventInput::Handle(const SDL_Event& e, Input& input, float pixelsPer
     case SDL_FINGERUP:
       if (auto id = ids_.ReleaseFinger(e.tfinger.fingerId)) input.PointerUp(*id, finger(e.tfinger.x, e.tfinger.y));
       break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      // SDL: y > 0 scrolls away from the user (up); steps: y > 0 scrolls down the page.
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      input.Wheel(mouse(x, y), {e.wheel.preciseX * flip, -e.wheel.preciseY * flip});
+      break;
+    }
     case SDL_WINDOWEVENT:
       // A window that loses focus mid-press never sees the release: cancel the press.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && ids_.MouseHeld()) {

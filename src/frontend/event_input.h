@@ -1,5 +1,6 @@
 // SDL events → the runtime's input: the left mouse button and touch fingers become pointers
-// (positions in drawable pixels), Escape and the Android back key the back key. Mouse events
+// (positions in drawable pixels), the mouse wheel and touchpad scrolling become wheel steps at
+// the mouse position, Escape and the Android back key the back key. Mouse events
 // that SDL synthesises from touches are ignored (the fingers arrive themselves). Main thread.
 #pragma once
 

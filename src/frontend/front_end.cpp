@@ -272,6 +272,19 @@ class FrontEnd final : public IScriptHost {
   bool quit_ = false;
 };
 
+// SDL falls back to these when there is no display: they draw to nothing.
+bool VideoDriverShows(const char* driver) {
+  if (!driver) return false;
+  const std::string name = driver;
+  return name != "dummy" && name != "offscreen" && name != "evdev";
+}
+
+std::string NoDisplayMessage(const std::string& why) {
+  return "zorvex: no display was found (" + why +
+         ").\nStart it on a desktop (DISPLAY or WAYLAND_DISPLAY set), or run it headless:\n"
+         "  zorvex --headless --script FILE [--size WxH]   (see zorvex --help)\n";
+}
+
 std::uint32_t ClockSeed() {
   return static_cast<std::uint32_t>(SDL_GetPerformanceCounter() ^ (SDL_GetPerformanceCounter() >> 32));
 }
@@ -297,9 +310,17 @@ int RunScriptFile(FrontEnd& frontEnd, const std::string& file) {
 
 int RunFrontEnd(const Options& options, const SceneBuilder& build) {
   SdlSession sdl(options.headless);
+  if (!sdl.Ok() && !options.headless) {
+    std::cerr << NoDisplayMessage(SDL_GetError());
+    return 2;
+  }
   if (!sdl.Ok()) {
     std::cerr << "zorvex: cannot start SDL: " << SDL_GetError() << "\n";
     return 1;
+  }
+  if (!options.headless && !VideoDriverShows(SDL_GetCurrentVideoDriver())) {
+    std::cerr << NoDisplayMessage(std::string("the video driver '") + SDL_GetCurrentVideoDriver() + "' shows nothing");
+    return 2;
   }
   std::string error;
   std::unique_ptr<RenderTarget> target =
@@ -311,7 +332,9 @@ int RunFrontEnd(const Options& options, const SceneBuilder& build) {
   }
 
   Paths paths(PathInputs::FromEnvironment(options.dataDir));
-  std::unique_ptr<ServiceBundle> services = MakeRealServices(paths.DataDir(), options.seed.value_or(ClockSeed()));
+  const bool openUrls = !options.headless && options.script.empty();
+  std::unique_ptr<ServiceBundle> services =
+      MakeRealServices(paths.DataDir(), options.seed.value_or(ClockSeed()), openUrls);
   SdlHaptics* haptics = nullptr;
   LazyAudio* lazyAudio = nullptr;
   if (!options.headless) {

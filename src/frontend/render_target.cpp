@@ -48,15 +48,34 @@ class WindowTarget final : public RenderTarget {
   SDL_Surface* SoftwareSurface() const override { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
   SDL_Window* Window() const override { return window_; }
   void Show() override { SDL_ShowWindow(window_); }
+  // Full screen is a borderless window the size of its display: what SDL's own full-screen mode
+  // asks of the window manager never happens without one (the window keeps its old size while
+  // SDL reports the display's), and this way the size laid out is the size the window has.
   void ToggleFullscreen() override {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen_) {
+      SDL_SetWindowBordered(window_, SDL_TRUE);
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      fullscreen_ = false;
+      return;
+    }
+    SDL_Rect display{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index < 0 || SDL_GetDisplayBounds(index, &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
   }
 
  private:
   SDL_Window* window_;
   bool software_ = false;
   std::vector<SDL_Rect> rects_;
+  SDL_Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960};
+  bool fullscreen_ = false;
 };
 
 // An OpenGL renderer whose driver rasterizes on the CPU (Mesa's llvmpipe or softpipe) is slower

@@ -1,8 +1,7 @@
 #include "hub/level_selection.h"
 
 #include "app/current_game.h"
-#include "app/game_manager.h"
-#include "app/how_to_play_panels.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
@@ -34,8 +33,6 @@ void SetChildShown(GameObject* button, const char* child, bool shown) {
   if (GameObject* c = button->FindChild(child)) c->SetActive(shown);
 }
 
-GameManager* Hub() { return GameManager::Instance.Get(); }
-
 }  // namespace
 
 std::string LevelSelection::GameNameText() const { return CurrentGameName(gameName); }
@@ -47,7 +44,7 @@ void LevelSelection::OnDestroy() {
 }
 
 void LevelSelection::Start() {
-  if (GameManager* hub = Hub()) hub->gameName = gameName;
+  if (GameHost* host = Host()) host->SetOpenTrainingGame(gameName);
   if (hasLevels) {
     ISettingsStore& store = *GetScene().GetServices().settings;
     const std::string prefix = GameNameText() + "_Locked_";
@@ -94,36 +91,32 @@ void LevelSelection::SelectLevel(int levelID) {
 
 void LevelSelection::SelectTutotial() {
   if (gameName < 1 || gameName > kTrainingGameCount) return;
-  GameManager* hub = Hub();
-  HowToPlayPanels* panels = HowToPlayPanels::Instance.Get();
-  if (hub && panels) hub->HowToPlayPanel = panels->PanelFor(gameName);
+  if (GameHost* host = Host()) host->UseHowToPlayPanelOf(gameName);
 }
 
 void LevelSelection::btnStartGameWithoutLevel() {
-  GameManager* hub = Hub();
-  if (hub) hub->ChangefadeColor(category);
+  GameHost* host = Host();
+  if (host) host->ChangefadeColor(category);
   PlayClickSound();
-  if (hub) SetShown(hub->LevelNumberHolder, false);
+  if (host) host->HideLevelCaption();
   SetShown(LevelSelectionWithoutLevels, false);
 
   if (TrainingGame::FirstMatch([](TrainingGame& g) { return g.TakeOverStart(); })) return;
 
-  if (hub) {
-    hub->LogEvent(ProgressionStatus::Start, GameNameText() + "_Started");
-    hub->StartGameplay();
+  if (host) {
+    host->LogEvent(ProgressionStatus::Start, GameNameText() + "_Started");
+    host->StartGameplay();
   }
   TrainingGame::FirstMatch([](TrainingGame& g) { return g.OnRoundStart(); });
 }
 
 void LevelSelection::btnStartLevel() {
-  GameManager* hub = Hub();
   const std::string levelNumber = std::to_string(selectedLevel + 1);
-  if (hub) {
-    hub->ChangefadeColor(category);
-    SetShown(hub->LevelNumberHolder, true);
-    if (hub->txtLevelNumber) hub->txtLevelNumber->SetText(ShapeForDisplay(LocalizeUnshaped(texts::kLevel) + " " + levelNumber));
-    hub->LogEvent(ProgressionStatus::Start, GameNameText() + "_Started_Level_" + levelNumber);
-    hub->StartGameplay();
+  if (GameHost* host = Host()) {
+    host->ChangefadeColor(category);
+    host->ShowLevelCaption(ShapeForDisplay(LocalizeUnshaped(texts::kLevel) + " " + levelNumber));
+    host->LogEvent(ProgressionStatus::Start, GameNameText() + "_Started_Level_" + levelNumber);
+    host->StartGameplay();
   }
   if (selectedLevel >= 0 && static_cast<size_t>(selectedLevel) < levelTemplates.size()) {
     const Template& level = levelTemplates[static_cast<size_t>(selectedLevel)];
@@ -141,7 +134,7 @@ void LevelSelection::btnRestart() {
   SetShown(LevelFinishPanel, false);
   SetShown(LevelFinishBottonButton, true);
   SetShown(LevelFinishPlayAgainButton, false);
-  if (GameManager* hub = Hub()) SetShown(hub->PausePanel, false);
+  if (GameHost* host = Host()) host->HidePause();
   if (currentGame) Destroy(currentGame.Get());
   if (hasLevels) {
     Invoke("btnStartLevel", kRoundRestartDelay, [this] { btnStartLevel(); });
@@ -157,8 +150,8 @@ void LevelSelection::btnNext() {
   SetShown(LevelFinishPanel, false);
   SetShown(LevelFinishBottonButton, true);
   SetShown(LevelFinishPlayAgainButton, false);
-  GameManager* hub = Hub();
-  if (hub) SetShown(hub->PausePanel, false);
+  GameHost* host = Host();
+  if (host) host->HidePause();
   if (currentGame) Destroy(currentGame.Get());
   const int levelCount = static_cast<int>(LevelButtons.size());
   if (selectedLevel < levelCount) {
@@ -166,9 +159,9 @@ void LevelSelection::btnNext() {
   } else {
     // Past the last level: nothing starts, and the last level stays selected for a replay.
     selectedLevel = levelCount > 0 ? levelCount - 1 : 0;
-    if (hub) {
-      hub->GameStarted = false;
-      SetShown(hub->GameplayPanel, false);
+    if (host) {
+      host->StopRound();
+      host->HideRoundHud();
     }
     SetShown(LevelFinishPanel, false);
     SetShown(LevelFinishBottonButton, false);
@@ -178,20 +171,20 @@ void LevelSelection::btnNext() {
 }
 
 void LevelSelection::btnExitGame() {
-  GameManager* hub = Hub();
+  GameHost* host = Host();
   GetScene().SetTimeScale(1);
-  if (hub) SetShown(hub->PausePanel, false);
+  if (host) host->HidePause();
   if (currentGame) Destroy(currentGame.Get());
-  if (hub) {
-    hub->GameStarted = false;
-    SetShown(hub->GameplayPanel, false);
+  if (host) {
+    host->StopRound();
+    host->HideRoundHud();
   }
   SetShown(LevelFinishPanel, true);
-  if (hub) {
+  if (host) {
     const std::string text = hasLevels ? GameNameText() + "_Exited_Level_" + std::to_string(selectedLevel + 1)
                                        : GameNameText() + "_Exited";
-    hub->LogEvent(ProgressionStatus::Fail, text);
-    if (isNewGame) hub->ShowReviewOnGameExitNewGame();
+    host->LogEvent(ProgressionStatus::Fail, text);
+    if (isNewGame) host->ShowReviewOnGameExitNewGame();
   }
   SetShown(LevelFinishBottonButton, false);
   SetShown(LevelFinishPlayAgainButton, true);
@@ -199,25 +192,24 @@ void LevelSelection::btnExitGame() {
 }
 
 void LevelSelection::btnBackFromLevelFinish() {
-  GameManager* hub = Hub();
-  if (hub) hub->ChangefadeColor(0);
+  GameHost* host = Host();
+  if (host) host->ChangefadeColor(0);
   SetShown(LevelFinishPanel, false);
-  if (hub) {
-    SetShown(hub->LevelNumberHolder, false);
-    hub->GameStarted = false;
-    SetShown(hub->MainMenu, true);
-    if (hub->currentGame) Destroy(hub->currentGame.Get());
+  if (host) {
+    host->HideLevelCaption();
+    host->StopRound();
+    host->btnBackToMainMenu();  // the hub shown, this whole game destroyed
   }
   PlayClickSound();
 }
 
 void LevelSelection::btnBackToMainMenu() {
-  if (GameManager* hub = Hub()) hub->btnBackToMainMenu();
+  if (GameHost* host = Host()) host->btnBackToMainMenu();
   PlayClickSound();
 }
 
 void LevelSelection::btnHowToPlay() {
-  if (GameManager* hub = Hub()) hub->btnHowToPlay();
+  if (GameHost* host = Host()) host->btnHowToPlay();
 }
 
 void LevelSelection::PlayClickSound() { zv::PlayClickSound(); }

@@ -1,8 +1,9 @@
 // LevelSelection: one per open training game, on the root of its template. It is the game's start
 // screen (with or without a level list), owns the buttons around a round (start, restart, next,
 // exit, back, how-to-play) and the results screen fields, tells the hub which game is open and
-// picks its how-to-play panel. Restart, exit and the start of a round reach the game's controller
-// through the TrainingGame registry (hub/training_game.h).
+// picks its how-to-play panel. It reaches the hub only through GameHost (app/game_host.h).
+// Restart, exit and the start of a round reach the game's controller through the TrainingGame
+// registry (hub/training_game.h).
 // LevelSelection::Instance is set in Awake (the newest wins). Screen fields are weak references set
 // by the template (hub/level_selection_screen.h); every operation tolerates unset fields.
 // Stored keys: game name + "_Locked_" + i (5 = open). Main thread only.
@@ -59,7 +60,7 @@ class LevelSelection : public Component {
   void btnHowToPlay();
   void PlayClickSound();
 
-  // The text form of gameName ("TrueFalse").
+  // The text form of gameName (CurrentGameName).
   std::string GameNameText() const;
 
  protected:

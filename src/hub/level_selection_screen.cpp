@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/theme.h"
 #include "hub/level_selection.h"
 #include "hub/pop_in.h"
@@ -268,7 +268,7 @@ GameObject* BuildResultsScreen(GameObject* root, LevelSelection& selection, cons
   AddRect(againRow, {0.5f, 0}, {0, 320}, {640, 150});
   Button* again = theme::CreatePillButton(againRow, "btnRestart", "Play again", {0.5f, 0.5f}, {0, 0}, {640, 150}, accent);
   again->AddListener([] {
-    if (GameManager* hub = GameManager::Instance.Get()) hub->btnRestart();
+    if (GameHost* host = Host()) host->btnRestart();
   });
   againRow->SetActive(false);
   selection.LevelFinishPlayAgainButton = againRow;

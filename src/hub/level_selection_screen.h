@@ -8,7 +8,7 @@
 //     PrelevelFinishScoreText, FinishScoreText, FinishBestScoreText, FinishBestStatText, the bars
 //     AccuracySlider / InaccuracySlider / OverviewSlider (0..100, not interactive) with their
 //     percentage texts, LevelFinishBottonButton (btnNext), LevelFinishPlayAgainButton (btnRestart,
-//     through GameManager) and btnBackFromLevelFinish.
+//     through GameHost) and btnBackFromLevelFinish.
 // Every LevelSelection screen field is set. Build the start screen first and the results screen
 // last, so the results draw above the game's own play area. Labels are source texts (translated).
 #pragma once

@@ -104,6 +104,10 @@ std::vector<RemotePosition> ListPositions(const RemoteConfigRecord& record, Remo
   return positions;
 }
 
+bool IsUnderstoodShowFitTest(std::string_view value) {
+  return value.empty() || value == "true" || value == "false";
+}
+
 std::string ReadRemoteConfig(const nlohmann::json& json, RemoteConfigRecord& out) {
   if (!json.is_object()) return "the document is not a JSON object";
   out = {};

@@ -9,13 +9,18 @@
 #pragma once
 
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/services/json_records.h"
+
 namespace zv {
+
+// The caps of a configuration file for the app's bounded JSON reader.
+inline constexpr JsonLimits kRemoteConfigLimits{
+    .maxBytes = 64 * 1024, .maxDepth = kMaxJsonDepth, .maxValues = 4096, .maxStringBytes = 1024};
 
 struct RemoteConfigRecord {
   std::string ShowFitTest;
@@ -48,6 +53,10 @@ std::vector<RemotePosition> ListPositions(const RemoteConfigRecord& record, Remo
 
 // A category value as a position: optional '-' then decimal digits, fitting an int; else empty.
 std::optional<int> ParseCategoryPosition(std::string_view text);
+
+// The "ShowFitTest" values the app acts on: "true", "false", and "" (the key missing). Any other
+// value is not stored.
+bool IsUnderstoodShowFitTest(std::string_view value);
 
 // Fills `out` from `json`. Returns an empty string on success, else why the document is refused
 // (then `out` is unspecified).

@@ -8,6 +8,7 @@
 #include "app/hub_keys.h"
 #include "hub/games_positioning_by_server.h"
 #include "platform/core/scene.h"
+#include "platform/services/bounded_file.h"
 #include "platform/services/json_records.h"
 #include "platform/services/log.h"
 #include "platform/services/paths.h"
@@ -98,7 +99,7 @@ Sequence RemoteConfigs::CheckJsonAsync(std::string requestUrl, std::string filen
 bool RemoteConfigs::readJson(const std::string& filename) {
   const std::filesystem::path path = DataFile(filename);
   std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+  if (path.empty() || !std::filesystem::exists(path, ec)) {
     WriteDefaultShowFitTest();
     return true;
   }
@@ -106,7 +107,7 @@ bool RemoteConfigs::readJson(const std::string& filename) {
   Config record;
   nlohmann::json json;
   std::string problem;
-  if (!ReadJsonFile(path, json, problem, kMaxFileBytes)) {
+  if (!ReadJsonFile(path, json, problem, kRemoteConfigLimits)) {
     if (problem.empty()) problem = "unreadable";
   } else {
     problem = ReadRemoteConfig(json, record);
@@ -120,7 +121,12 @@ bool RemoteConfigs::readJson(const std::string& filename) {
   }
 
   remoteConfig = std::move(record);
-  GetScene().GetServices().settings->SetString(keys::kShowFitTest, remoteConfig.ShowFitTest);
+  if (IsUnderstoodShowFitTest(remoteConfig.ShowFitTest)) {
+    GetScene().GetServices().settings->SetString(keys::kShowFitTest, remoteConfig.ShowFitTest);
+  } else {
+    LogWarning("remote config: ignoring ShowFitTest \"", FlatExcerpt(remoteConfig.ShowFitTest, 24),
+               "\" (not true or false); the stored value stays");
+  }
   for (RemoteList list : kRemoteListOrder)
     positioning->Updateposition(remoteConfig, RemoteListName(list));
   LogInfo("remote config: applied ", filename);

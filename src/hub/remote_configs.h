@@ -8,7 +8,9 @@
 // readJson() validates the whole file before touching anything: a file that is missing writes the
 // default; one that is too large, not a JSON object, has a wrong type for a key or a position
 // outside its button's sibling range is refused with a log line (nothing written, order kept),
-// and a refused download is deleted like a failed one. An accepted file writes "ShowFitTest" and
+// and a refused download is deleted like a failed one (the reader is the app's bounded JSON
+// reader: regular files only, byte, depth, value-count and string-length caps). An accepted file
+// writes "ShowFitTest" when it is a value the app understands (IsUnderstoodShowFitTest) and
 // reorders the six hub lists of GamesPositioningByServer::instance, which the sequence waits for.
 // `url` must be https:// (anything else is refused without a request) and is never taken from
 // downloaded data. Main thread only; the completion of the request also runs on the main thread.
@@ -30,7 +32,7 @@ class RemoteConfigs : public Component {
 
   static constexpr const char* kRemoteFile = "Remote.json";
   static constexpr const char* kInternalFile = "RemoteIOS.json";
-  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+  static constexpr std::size_t kMaxFileBytes = kRemoteConfigLimits.maxBytes;
 
   bool loadInternally = false;
   Config remoteConfig;  // the last accepted record

@@ -1,30 +1,29 @@
 #include "hub/round_clock.h"
 
-#include "app/game_manager.h"
-#include "app/shown.h"
+#include "app/game_host.h"
 #include "hub/level_selection.h"
 
 namespace zv {
 
 bool PausePanelShown() {
-  GameManager* hub = GameManager::Instance.Get();
-  return hub && IsShown(hub->PausePanel);
+  const GameHost* host = Host();
+  return host && host->PauseShown();
 }
 
 bool HubAcceptsPlayTaps() {
-  GameManager* hub = GameManager::Instance.Get();
-  return hub && hub->GameStarted && !IsShown(hub->PausePanel) && !IsShown(hub->HowToPlayPanel);
+  const GameHost* host = Host();
+  return host && host->RoundRunning() && !host->PauseShown() && !host->HowToPlayShown();
 }
 
 void ClockedRound::Update() {
-  GameManager* hub = GameManager::Instance.Get();
-  if (hub && hub->GameStarted && !PausePanelShown() && !started) {
+  GameHost* host = Host();
+  if (host && host->RoundRunning() && !PausePanelShown() && !started) {
     started = true;
     BeginPlay();
   }
   if (!started || gameover) return;
   timer -= GetScene().DeltaTime();
-  if (hub && hub->TimerFiller) hub->TimerFiller->SetFillAmount(timer / kRoundSeconds);
+  if (host) host->SetRoundClock(timer / kRoundSeconds);
   if (timer <= 0) EndRound();
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
@@ -63,21 +63,21 @@ void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, co
 }
 
 void SetHudScore(int score) {
-  if (GameManager* hub = GameManager::Instance.Get(); hub && hub->txtScore) hub->txtScore->SetText(std::to_string(score));
+  if (GameHost* host = Host()) host->SetRoundScore(score);
 }
 
 void ShowRoundResults(LevelSelection* selection, GameObject* ownGameplayPanel) {
-  GameManager* hub = GameManager::Instance.Get();
+  GameHost* host = Host();
   if (ownGameplayPanel) ownGameplayPanel->SetActive(false);
-  if (hub) SetShown(hub->GameplayPanel, false);
+  if (host) host->HideRoundHud();
   if (selection) {
     SetShown(selection->LevelFinishBottonButton, false);
     SetShown(selection->LevelFinishPlayAgainButton, true);
     SetShown(selection->LevelFinishPanel, true);
   }
-  if (hub && selection) hub->LogEvent(ProgressionStatus::Complete, selection->GameNameText() + "_Completed");
+  if (host && selection) host->LogEvent(ProgressionStatus::Complete, selection->GameNameText() + "_Completed");
   PlayGameEndSound();
-  if (hub) hub->HeavyVibration();
+  if (host) host->HeavyVibration();
 }
 
 }  // namespace zv

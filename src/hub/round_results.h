@@ -37,7 +37,7 @@ struct StatDisplay {
 void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, const RoundKeys& keys,
                       const ScoreData& data, const StatDisplay& stat = {});
 
-// The hub's score text (GameManager::txtScore) = `score`.
+// The hub's score text (GameHost::SetRoundScore) = `score`.
 void SetHudScore(int score);
 
 // Round-end steps after the best updates and the refresh: hides the game's own play panel (may be

@@ -1,4 +1,4 @@
-// TrainingGame: the base of every training-game controller (TrueFalse::Manager, ...). While a
+// TrainingGame: the base of every training-game controller (<Game>::Manager, ...). While a
 // controller is alive it is listed in a registry; level selection asks the registry, in table
 // order, which alive controller handles a round start, a restart or an exit, and never names
 // games itself. A controller's `TableOrder()` is its row position in those tables (the same

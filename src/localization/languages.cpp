@@ -1,6 +1,9 @@
 #include "localization/languages.h"
 
 #include <array>
+#include <optional>
+
+#include "platform/services/log.h"
 
 namespace zv {
 
@@ -32,12 +35,27 @@ const LanguageInfo& LanguageAt(int index) {
 }
 
 std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir) {
+  std::vector<std::optional<TextAsset>> loaded;
+  std::vector<std::string> errors;
+  for (const LanguageInfo& language : kLanguages) {
+    errors.emplace_back();
+    loaded.push_back(LoadWordList(langDir / language.file, errors.back()));
+  }
+  const std::optional<TextAsset>& english = loaded[kSourceLanguageIndex];
+  const std::optional<std::string> source = english ? std::optional(english->text) : std::nullopt;
   std::vector<TextAsset> texts;
   texts.reserve(kLanguages.size());
-  for (const LanguageInfo& language : kLanguages) {
-    const std::filesystem::path path = langDir / language.file;
-    std::optional<TextAsset> asset = LoadTextAsset(path);
-    texts.push_back(asset ? std::move(*asset) : TextAsset{path.stem().string(), {}});
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    const std::filesystem::path path = langDir / kLanguages[i].file;
+    if (loaded[i]) {
+      texts.push_back(std::move(*loaded[i]));
+      continue;
+    }
+    // The source list translates every text to itself: the refused language shows English.
+    const bool fallback = source.has_value() && i != static_cast<std::size_t>(kSourceLanguageIndex);
+    LogWarning("languages: refused ", path.string(), " (", errors[i], "); ",
+               fallback ? "showing English instead" : "texts stay untranslated");
+    texts.push_back(TextAsset{path.stem().string(), fallback ? *source : std::string()});
   }
   return texts;
 }

@@ -29,8 +29,9 @@ const char* ListSeparator(int index);
 // The language of `index`; the source language for an index outside the table.
 const LanguageInfo& LanguageAt(int index);
 
-// Loads every word list from `langDir` in index order; a file that cannot be read yields an empty
-// asset (lookups then leave texts unchanged) and a log line.
+// Loads every word list from `langDir` in index order (LoadWordList). A file that is refused
+// yields, with one log line, the English list under its own name (its texts then show in
+// English), or an empty asset when English itself is refused (lookups leave texts unchanged).
 std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir);
 
 }  // namespace zv

@@ -4,8 +4,8 @@
 #include "localization/languages.h"
 #include "localization/source_display.h"
 #include "platform/core/scene.h"
-#include "platform/services/rtl_shaper.h"
 #include "platform/services/services.h"
+#include "platform/ui/rich_text.h"
 
 namespace zv {
 
@@ -14,17 +14,6 @@ constexpr const char* kLanguageKey = "cLanguage";
 }  // namespace
 
 Ref<LocalizationManager> LocalizationManager::Instance;
-
-std::vector<std::string> SplitWordList(const std::string& text) {
-  std::vector<std::string> entries;
-  size_t start = 0;
-  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
-    entries.emplace_back(text, start, lf - start);
-    start = lf + 1;
-  }
-  entries.emplace_back(text, start);
-  return entries;
-}
 
 void LocalizationManager::Awake() { Instance = this; }
 
@@ -46,7 +35,7 @@ int LocalizationManager::LanguageIndex() const {
 bool LocalizationManager::ShapesForDisplay() const { return IsRightToLeftLanguage(LanguageIndex()); }
 
 std::string LocalizationManager::ForDisplay(const std::string& entry) const {
-  return ShapesForDisplay() ? RtlShaper::Shape(entry) : entry;
+  return ShapesForDisplay() ? ShapeRichText(entry) : entry;
 }
 
 std::string LocalizationManager::ChangeDynamicText(const std::string& text) const {

@@ -58,9 +58,6 @@ class LocalizationManager : public Component {
   bool ShapesForDisplay() const;
 };
 
-// Splits a word list at every '\n' (nothing else), keeping empty pieces.
-std::vector<std::string> SplitWordList(const std::string& text);
-
 // ChangeDynamicText through LocalizationManager::Instance; `text` unchanged when there is none.
 std::string Localize(const std::string& text);
 

@@ -2,6 +2,8 @@
 // statuses, persistence between runs and the tree dump, on the app's hub.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/binary_runner.h"
 
 namespace zv {
@@ -48,6 +50,19 @@ TEST_F(EndToEnd, UsageErrorsExitTwo) {
 
   r = Run({"--headless", "--script", (dir_ / "missing.zvs").string()});
   EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(EndToEnd, WithoutADisplayItSaysSoAndExitsTwo) {
+  // The video driver SDL falls back to without a display draws to nothing.
+  const char* previous = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = previous ? previous : "";
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  RunResult r = Run({"--frames", "3"});
+  if (previous) ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else ::unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("no display was found"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
 TEST_F(EndToEnd, PrefsPersistBetweenRuns) {

@@ -8,7 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "app/theme.h"
+#include "games/common/answer_feedback.h"
 #include "hub/round/round_hub_fixture.h"
+#include "platform/render/canvas_group.h"
 
 namespace zv::testing {
 
@@ -45,6 +51,26 @@ struct YesNoHub : RoundHub {
     // The feedback copy appears under the controller.
     EXPECT_NE(game->Object().FindChild(right ? "RightAnim" : "WrongAnim"), nullptr);
     EXPECT_EQ(Settings().GetInt("BestScore_" + gameName), right ? 50 : 0);
+  }
+
+  // Right after an answer: the shown question card flashes green or red and returns to its
+  // colour, a right answer's points pop up from the score, and the mark fades out completely.
+  void ExpectFeedbackThatFades(bool right) {
+    std::vector<Image*> cards;
+    for (AnswerFlash* flash : game->GameplayPanel->template GetComponentsInChildren<AnswerFlash>(false))
+      if (CanvasGroup::EffectiveAlpha(flash->Object()) > 0.5f) cards.push_back(flash->template GetComponent<Image>());
+    ASSERT_FALSE(cards.empty());
+    const Color before = cards[0]->color;
+    Seconds(kFlashSeconds * 0.5f);
+    const Color mid = cards[0]->color;
+    const Color towards = right ? theme::kGood : theme::kBad;
+    EXPECT_LT(std::fabs(mid.r - towards.r) + std::fabs(mid.g - towards.g),
+              std::fabs(before.r - towards.r) + std::fabs(before.g - towards.g));
+    EXPECT_EQ(game->Object().FindChild("PointsPop") != nullptr, right);
+    Seconds(kPointsSeconds);
+    EXPECT_EQ(cards[0]->color, before);
+    EXPECT_EQ(game->Object().FindChild("PointsPop"), nullptr);
+    EXPECT_EQ(game->Object().FindChild(right ? "RightAnim" : "WrongAnim"), nullptr);  // faded out and gone
   }
 
   // Right after a first, right answer: further taps are refused for 0.3 s while the answered

@@ -14,10 +14,12 @@
 #include "platform/services/services.h"
 #include "platform/services/shared_sounds.h"
 #include "platform/ui/canvas.h"
+#include "support/wiring_guard.h"
 
 namespace zv::testing {
 
-class AppTestScene {
+// A wiring error while this scene lives fails the test (the base is set up before the scene).
+class AppTestScene : private WiringFailuresFailTheTest {
  public:
   static constexpr float kFrame = 1.0f / 60;
 

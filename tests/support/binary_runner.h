@@ -46,8 +46,11 @@ class BinaryTest : public ::testing::Test {
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "data");
+    // The default data folder, were a run to fall back on it: it must stay untouched.
+    ::setenv("XDG_DATA_HOME", (dir_ / "default-data").c_str(), 1);
   }
   void TearDown() override {
+    EXPECT_FALSE(fs::exists(dir_ / "default-data" / "zorvex")) << "a run given --data-dir made the default data folder";
     if (!::testing::Test::HasFailure()) fs::remove_all(dir_);
   }
 

@@ -29,8 +29,11 @@ std::vector<Ref<GameObject>>& GamesList(GamesPositioningByServer& positioning, H
 }
 
 ScrollRect* BuildGamesScroller(GameObject* mainMenu) {
-  const Vec2 size{1080, 1920 - hub_ui::kHeaderHeight};
-  ScrollRect* scroller = CreateScrollView(mainMenu, "GamesScroller", {0.5f, 0}, {0, 0}, size, false, true);
+  ScrollRect* scroller = CreateScrollView(mainMenu, "GamesScroller", {0.5f, 0}, {0, 0}, {1080, 1080}, false, true);
+  // From under the header to the bottom of the window, however tall.
+  RectTransform* rt = scroller->Object().Rect();
+  rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetOffsets({0, 0}, {0, -hub_ui::kHeaderHeight});
   scroller->decelerationRate = 0.14f;
   scroller->elasticity = 0.12f;
   GameObject* content = scroller->content.Get();

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "app/theme.h"
+#include "app/theme_panels.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
 #include "platform/ui/ui_factory.h"
@@ -99,26 +100,20 @@ void BuildCountdown(GameObject* parent, GameManager& gm) {
   gm.StartTimerPanel = root;
 }
 
-Button* PauseRow(GameObject* card, const char* name, const char* label, float y, Color color) {
-  return theme::CreatePillButton(card, name, label, {0.5f, 1}, {0, y}, {620, 130}, color);
-}
-
 void BuildPausePanel(GameObject* parent, GameManager& gm) {
   GameObject* root = nullptr;
   Image* card = theme::CreateModal(parent, "PausePanel", {780, 1060}, &root);
   GameObject* c = &card->Object();
   AddPopIn(c, 0.85f, 0.25f, /*unscaled=*/true);  // time stands still while it shows
 
-  Image* badge = CreateImage(c, "PauseBadge", Visual::MakeShape(ShapeKind::Circle, theme::kBackground),
-                             {0.5f, 1}, {0, -60}, {170, 170});
-  badge->raycastTarget = false;
-  CreateText(&badge->Object(), "Icon", theme::kIconPause, 70, theme::kPrimary)->Object().Rect()->Stretch();
-  CreateLabel(c, "Title", "Paused", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -260}, {700, 100})->bold = true;
-
-  AddWeakListener(PauseRow(c, "btnPause", "Resume", -400, theme::kPrimary), gm, &GameManager::btnPause);
-  AddWeakListener(PauseRow(c, "btnRestart", "Restart", -560, theme::kGood), gm, &GameManager::btnRestart);
-  AddWeakListener(PauseRow(c, "btnHowToPlay", "How to play", -720, theme::kInkSoft), gm, &GameManager::btnHowToPlay);
-  AddWeakListener(PauseRow(c, "btnExitGame", "Exit", -880, theme::kBad), gm, &GameManager::btnExitGame);
+  using theme::PanelAction;
+  theme::CreatePanelBadge(c, "PauseBadge", theme::kIconPause, theme::kPrimary);
+  theme::CreatePanelTitle(c, "Title", "Paused", 260);
+  AddWeakListener(theme::CreatePanelButton(c, "btnPause", "Resume", PanelAction::Continue, 400), gm, &GameManager::btnPause);
+  AddWeakListener(theme::CreatePanelButton(c, "btnRestart", "Restart", PanelAction::Restart, 560), gm, &GameManager::btnRestart);
+  AddWeakListener(theme::CreatePanelButton(c, "btnHowToPlay", "How to play", PanelAction::HowToPlay, 720), gm,
+                  &GameManager::btnHowToPlay);
+  AddWeakListener(theme::CreatePanelButton(c, "btnExitGame", "Exit", PanelAction::Leave, 880), gm, &GameManager::btnExitGame);
 
   root->SetActive(false);
   gm.PausePanel = root;

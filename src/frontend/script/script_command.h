@@ -16,6 +16,8 @@ enum class ScriptOp {
   Press,           // point = canvas top-left design pixels
   Drag,
   Release,
+  Swipe,           // point = from, point2 = to, frames = round(S × 60) of pointer moves
+  Wheel,           // point, steps (negative: up)
   KeyBack,
   KeySpace,
   Shot,            // target = FILE
@@ -39,6 +41,8 @@ struct ScriptCommand {
   std::string value;   // TEXT or VALUE, unquoted
   int frames = 0;
   Vec2 point;
+  Vec2 point2;
+  float steps = 0;
   PrefType prefType = PrefType::String;
   int intValue = 0;
   float floatValue = 0;

@@ -70,6 +70,8 @@ enum class Shape {
   FrameCount,   // frames N
   Path,         // tap PATH, expect-active PATH, ...
   Point,        // press X Y, ...
+  Swipe,        // swipe X1 Y1 X2 Y2 SECONDS
+  PointSteps,   // wheel X Y STEPS
   KeyName,      // key back|space
   File,         // shot FILE
   PathText,     // expect-text PATH TEXT
@@ -93,6 +95,8 @@ constexpr CommandInfo kCommands[] = {
     {"press", ScriptOp::Press, Shape::Point, "press X Y"},
     {"drag", ScriptOp::Drag, Shape::Point, "drag X Y"},
     {"release", ScriptOp::Release, Shape::Point, "release X Y"},
+    {"swipe", ScriptOp::Swipe, Shape::Swipe, "swipe X1 Y1 X2 Y2 SECONDS"},
+    {"wheel", ScriptOp::Wheel, Shape::PointSteps, "wheel X Y STEPS"},
     {"key", ScriptOp::KeyBack, Shape::KeyName, "key back|space"},
     {"shot", ScriptOp::Shot, Shape::File, "shot FILE"},
     {"expect-text", ScriptOp::ExpectText, Shape::PathText, "expect-text PATH TEXT"},
@@ -149,6 +153,12 @@ class CommandParser {
         return CheckPath();
       case Shape::Point:
         return Tokens(2, 2) && Number(tokens_[0], command_.point.x) && Number(tokens_[1], command_.point.y);
+      case Shape::Swipe:
+        return Tokens(5, 5) && Number(tokens_[0], command_.point.x) && Number(tokens_[1], command_.point.y) &&
+               Number(tokens_[2], command_.point2.x) && Number(tokens_[3], command_.point2.y) && Seconds(tokens_[4]);
+      case Shape::PointSteps:
+        return Tokens(3, 3) && Number(tokens_[0], command_.point.x) && Number(tokens_[1], command_.point.y) &&
+               Number(tokens_[2], command_.steps);
       case Shape::KeyName:
         if (!Tokens(1, 1)) return false;
         if (tokens_[0] == "space") command_.kind = ScriptOp::KeySpace;

@@ -1,5 +1,7 @@
 #include "frontend/script/script_runner.h"
 
+#include <algorithm>
+
 #include "frontend/script/pref_probe.h"
 #include "frontend/script/script_object.h"
 #include "frontend/script/script_parser.h"
@@ -43,6 +45,11 @@ class Runner {
         return OneFrame();
       case ScriptOp::Release:
         Input::Of(scene).PointerUp(0, ScreenPoint(c.point));
+        return OneFrame();
+      case ScriptOp::Swipe:
+        return Swipe();
+      case ScriptOp::Wheel:
+        Input::Of(scene).Wheel(ScreenPoint(c.point), {0, c.steps});
         return OneFrame();
       case ScriptOp::KeyBack:
         Input::Of(scene).KeyBack();
@@ -90,6 +97,22 @@ class Runner {
     failure_->message = std::move(message);
     failure_->found = std::move(found);
     return Outcome::Failed;
+  }
+
+  // Press at the start, one move a frame along the line (at least one), release at the end.
+  Outcome Swipe() {
+    Input& input = Input::Of(host_.GetScene());
+    const ScriptCommand& c = *command_;
+    input.PointerDown(0, ScreenPoint(c.point));
+    host_.RunFrames(1);
+    const int moves = std::max(1, c.frames);
+    for (int i = 1; i <= moves; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      input.PointerMove(0, ScreenPoint(Vec2::Lerp(c.point, c.point2, t)));
+      host_.RunFrames(1);
+    }
+    input.PointerUp(0, ScreenPoint(c.point2));
+    return OneFrame();
   }
 
   Outcome OneFrame() {

@@ -8,6 +8,7 @@ const GameDescriptor kZozuravIvududaGame = {
     .card = {"ZozuravIvududa", "Ball Sort", "🔴", HubCategory::NewGames, 0, "ZozuravIvududa", true},
     .remoteKey = RemoteKey::Listed,
     .build = BuildBallSortGame,
+    .rebuildStart = "startbutton",
 };
 
 }  // namespace zv

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "platform/services/settings_store.h"
 #include "games/ballsort/resource_manager.h"
 #include "games/ballsort/splash.h"
@@ -26,7 +26,7 @@ void GameManager::OnDestroy() {
 void GameManager::LoadGame(const zuballsort::LoadGameData& data, bool showLoading, float speed) {
   LoadGameData = data;
   LoadScene(kPlayScene, showLoading, speed);
-  if (zv::GameManager::IsBallSortRestart) {
+  if (const GameHost* host = Host(); host && host->RebuildPending()) {
     if (ZozuravIvududa* root = ZozuravIvududa::ins.Get()) root->Restart();
   }
 }

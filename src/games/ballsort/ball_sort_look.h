@@ -25,10 +25,10 @@ inline const Color kCompletedBadge = Color::Hex(0x6CC555);
 inline const Color kSelectedCompletedFace = Color::Hex(0x58B043);
 
 // Font Awesome 4.7 icons of the play screen.
-inline constexpr const char* kIconUndo = "\xEF\x83\xA2";         // f0e2
+inline constexpr const char* kIconUndo = theme::kIconUndo;
 inline constexpr const char* kIconPlus = "\xEF\x81\xA7";         // f067
 inline constexpr const char* kIconRestart = "\xEF\x80\xA1";      // f021 refresh
-inline constexpr const char* kIconSkip = "\xEF\x81\x91";         // f051 step-forward
+inline constexpr const char* kIconSkip = theme::kIconSkip;
 inline constexpr const char* kIconMenu = "\xEF\x83\x89";         // f0c9 bars
 inline constexpr const char* kIconPlay = theme::kIconPlay;
 

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "games/ballsort/ball_sort_descriptor.h"
 #include "games/ballsort/ball_sort_look.h"
 #include "games/ballsort/ball_sort_screens.h"
 #include "games/ballsort/ball_sort_ui_manager.h"
@@ -8,8 +9,9 @@
 #include "games/ballsort/levels_panel.h"
 #include "games/ballsort/sound_button.h"
 #include "games/ballsort/zozurav_ivududa.h"
-#include "localization/change_text.h"
 #include "hub/pop_in.h"
+#include "localization/change_text.h"
+#include "platform/core/wiring.h"
 #include "platform/render/rect_mask.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
@@ -139,7 +141,7 @@ GameObject* BuildMainMenuScreen(GameObject* root, GameManager& manager) {
   GameObject* screen = &backdrop->Object();
   auto* ui = screen->AddComponent<MainMenu::UIManager>();
   auto* modes = screen->AddComponent<MainMenu::GameModePanel>();
-  ZozuravIvududa* zi = root->GetComponent<ZozuravIvududa>();
+  ZozuravIvududa* zi = Require(root->GetComponent<ZozuravIvududa>(), kZozuravIvududaGame.card.resource, "ZozuravIvududa");
 
   Button* exit = look::CreateRoundButton(screen, "btnExit", theme::kIconBack, {0, 1}, {40, -56}, 120, theme::kSurface,
                                          theme::kInk);

@@ -1,10 +1,12 @@
 #include "app/ui_texts.h"
+#include "app/theme_panels.h"
 #include "games/ballsort/ball_sort_look.h"
 #include "games/ballsort/ball_sort_screens.h"
 #include "games/ballsort/ball_sort_ui_manager.h"
 #include "games/ballsort/game_play_panel.h"
 #include "games/ballsort/level_complete_panel.h"
 #include "games/ballsort/sound_button.h"
+#include "games/common/solved_level.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
 #include "platform/ui/ui_factory.h"
@@ -20,13 +22,11 @@ Text* Heading(GameObject* card, const char* name, const char* text, float y) {
 }
 
 // An accent disc with a Font Awesome icon, half above the card's top edge.
-void TopBadge(GameObject* card, const char* icon, Color color) {
-  Image* disc = CreateImage(card, "Badge", Visual::MakeShape(ShapeKind::Circle, color), {0.5f, 1}, {0, 90}, {180, 180});
-  disc->raycastTarget = false;
-  disc->shadow.enabled = true;
-  disc->shadow.spread = 12;
-  CreateText(&disc->Object(), "Icon", icon, 84, Color::White())->Object().Rect()->Stretch();
-}
+// The shared panel badge, inside the card (it never covers what is behind the panel); the content
+// starts kBadgeRoom lower.
+constexpr float kBadgeRoom = 150;
+constexpr float kSolvedBoardDim = 0.22f;
+void TopBadge(GameObject* card, const char* icon, Color color) { theme::CreatePanelBadge(card, "Badge", icon, color); }
 
 // One line of the tutorial: a coloured number disc and its text.
 void TutorialStep(GameObject* card, int number, const char* text, float y) {
@@ -48,26 +48,27 @@ void TutorialStep(GameObject* card, int number, const char* text, float y) {
 
 GameObject* BuildPauseScreen(GameObject* screen, GamePlayPanel& panel) {
   GameObject* root = nullptr;
-  Image* card = theme::CreateModal(screen, "pauseScreen", {820, 1100}, &root);
+  Image* card = theme::CreateModal(screen, "pauseScreen", {820, 1100 + kBadgeRoom}, &root);
   GameObject* c = &card->Object();
   AddPopIn(c, 0.85f, 0.3f);
   TopBadge(c, theme::kIconPause, look::Accent());
-  Heading(c, "Title", "Paused", -120);
-  CreateSoundButton(c, {0.5f, 1}, {0, -240}, 120);
+  Heading(c, "Title", "Paused", -120 - kBadgeRoom);
+  CreateSoundButton(c, {0.5f, 1}, {0, -240 - kBadgeRoom}, 120);
+  using theme::PanelAction;
   const struct {
     const char* name;
     const char* label;
     void (GamePlayPanel::*op)();
-    Color color;
-    float y;
+    PanelAction action;
+    float top;
   } buttons[] = {
-      {"btnResume", "Resume", &GamePlayPanel::OnClickPauseClose, look::Accent(), -420},
-      {"btnPauseRestart", "Restart", &GamePlayPanel::OnClickRestart, theme::kPrimary, -580},
-      {"btnPauseLevels", "Levels", &GamePlayPanel::OnClickLevels, theme::kGold, -740},
-      {"btnPauseHome", texts::kHome, &GamePlayPanel::OnClickMenu, theme::kInkSoft, -900},
+      {"btnResume", "Resume", &GamePlayPanel::OnClickPauseClose, PanelAction::Continue, 420},
+      {"btnPauseRestart", "Restart", &GamePlayPanel::OnClickRestart, PanelAction::Restart, 580},
+      {"btnPauseLevels", "Levels", &GamePlayPanel::OnClickLevels, PanelAction::Levels, 740},
+      {"btnPauseHome", texts::kHome, &GamePlayPanel::OnClickMenu, PanelAction::Leave, 900},
   };
   for (const auto& spec : buttons) {
-    Button* button = theme::CreatePillButton(c, spec.name, spec.label, {0.5f, 1}, {0, spec.y}, {600, 130}, spec.color);
+    Button* button = theme::CreatePanelButton(c, spec.name, spec.label, spec.action, spec.top + kBadgeRoom);
     button->playClickSound = false;
     AddWeakListener(button, panel, spec.op);
   }
@@ -77,14 +78,14 @@ GameObject* BuildPauseScreen(GameObject* screen, GamePlayPanel& panel) {
 
 GameObject* BuildTutorialPanel(GameObject* screen, Game::UIManager& ui) {
   GameObject* root = nullptr;
-  Image* card = theme::CreateModal(screen, "_tutorialPanel", {900, 1040}, &root);
+  Image* card = theme::CreateModal(screen, "_tutorialPanel", {900, 1040 + kBadgeRoom}, &root);
   GameObject* c = &card->Object();
   AddPopIn(c, 0.85f, 0.35f);
   TopBadge(c, theme::kIconQuestion, look::Accent());
-  Heading(c, "Title", "How to play", -120);
-  TutorialStep(c, 1, "Tap a tube to lift its top ball.", -240);
-  TutorialStep(c, 2, "Tap another tube to drop it: onto an empty tube or a ball of the same colour.", -410);
-  TutorialStep(c, 3, "Fill every tube with one colour to win.", -580);
+  Heading(c, "Title", "How to play", -120 - kBadgeRoom);
+  TutorialStep(c, 1, "Tap a tube to lift its top ball.", -240 - kBadgeRoom);
+  TutorialStep(c, 2, "Tap another tube to drop it: onto an empty tube or a ball of the same colour.", -410 - kBadgeRoom);
+  TutorialStep(c, 3, "Fill every tube with one colour to win.", -580 - kBadgeRoom);
   Button* done = theme::CreatePillButton(c, "btnGotIt", "Got it", {0.5f, 0}, {0, 70}, {560, 140}, look::Accent());
   done->playClickSound = false;
   AddWeakListener(done, ui, &Game::UIManager::OnClickCloseTutorial);
@@ -94,29 +95,35 @@ GameObject* BuildTutorialPanel(GameObject* screen, Game::UIManager& ui) {
 
 GameObject* BuildLevelCompletePanel(GameObject* screen) {
   GameObject* root = nullptr;
-  Image* card = theme::CreateModal(screen, "_levelCompletePanel", {880, 1080}, &root);
+  Image* card = theme::CreateModal(screen, "_levelCompletePanel", {880, 1080 + kBadgeRoom}, &root);
+  // A light dimming: the solved board stays in view behind the card.
+  if (Image* scrim = root->GetComponent<Image>()) scrim->color = scrim->color.WithAlpha(kSolvedBoardDim);
   GameObject* c = &card->Object();
   auto* panel = root->AddComponent<LevelCompletePanel>();
+  ActOncePerShow(*root);  // every button leaves the panel: one choice per showing
   TopBadge(c, theme::kIconTrophy, theme::kGold);
 
-  Text* level = CreateText(c, "_txtLevel", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -130}, {800, 110});
+  Text* level = CreateText(c, "_txtLevel", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -130 - kBadgeRoom}, {800, 110});
   level->bold = true;
-  CreateLabel(c, "Solved", "Level complete", theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -240}, {800, 70});
+  CreateLabel(c, "Solved", "Level complete", theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -240 - kBadgeRoom}, {800, 70});
   // Three stars.
   for (int i = 0; i < 3; ++i) {
     const float x = (static_cast<float>(i) - 1) * 150;
-    const float y = i == 1 ? -330.0f : -350.0f;
+    const float y = (i == 1 ? -330.0f : -350.0f) - kBadgeRoom;
     Text* star = CreateText(c, "Star", theme::kIconStar, i == 1 ? 120.0f : 96.0f, theme::kGold, {0.5f, 1}, {x, y},
                             {150, 150});
     AddPopIn(&star->Object(), 0.2f, 0.5f + 0.12f * static_cast<float>(i));
   }
-  Text* toast = CreateText(c, "_toastTxt", "", theme::kHeadingSize + 6, look::Accent(), {0.5f, 1}, {0, -530}, {800, 100});
+  Text* toast = CreateText(c, "_toastTxt", "", theme::kHeadingSize + 6, look::Accent(), {0.5f, 1}, {0, -530 - kBadgeRoom}, {800, 100});
   toast->bold = true;
 
-  const Color accent = look::Accent();
-  Button* next = theme::CreatePillButton(c, "NextButton", "Continue", {0.5f, 0}, {0, 220}, {600, 150}, accent);
-  Button* home = theme::CreatePillButton(c, "HomeButton", texts::kHome, {0.5f, 0}, {0, 220}, {600, 150}, accent);
-  Button* menu = theme::CreatePillButton(c, "btnMainMenu", "Main menu", {0.5f, 0}, {0, 60}, {600, 130}, theme::kInkSoft);
+  using theme::PanelAction;
+  const Color next_ = theme::PanelActionColor(PanelAction::Continue);
+  Button* next = theme::CreatePillButton(c, "NextButton", "Continue", {0.5f, 0}, {0, 220}, {600, 150}, next_);
+  Button* home = theme::CreatePillButton(c, "HomeButton", texts::kHome, {0.5f, 0}, {0, 220}, {600, 150},
+                                         theme::PanelActionColor(PanelAction::Leave));
+  Button* menu = theme::CreatePillButton(c, "btnMainMenu", "Main menu", {0.5f, 0}, {0, 60}, {600, 130},
+                                         theme::PanelActionColor(PanelAction::Levels));
   for (Button* b : {next, home, menu}) b->playClickSound = false;
   AddWeakListener(next, *panel, &LevelCompletePanel::OnClickContinue);
   AddWeakListener(home, *panel, &LevelCompletePanel::OnClickHome);

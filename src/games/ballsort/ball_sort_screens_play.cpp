@@ -1,3 +1,4 @@
+#include "games/ballsort/ball_sort_descriptor.h"
 #include "games/ballsort/ball_sort_look.h"
 #include "games/ballsort/ball_sort_screens.h"
 #include "games/ballsort/ball_sort_ui_manager.h"
@@ -7,6 +8,7 @@
 #include "games/ballsort/zozurav_ivududa.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
 
@@ -55,7 +57,7 @@ GameObject* BuildPlayScreen(GameObject* root) {
   screen->SetActive(false);
   auto* ui = screen->AddComponent<Game::UIManager>();
   auto* panel = screen->AddComponent<GamePlayPanel>();
-  ZozuravIvududa* zi = root->GetComponent<ZozuravIvududa>();
+  ZozuravIvududa* zi = Require(root->GetComponent<ZozuravIvududa>(), kZozuravIvududaGame.card.resource, "ZozuravIvududa");
   LevelManager* board = BuildBallSortBoard(screen);
 
   // Top bar: back to the hub, the level number, pause.
@@ -111,8 +113,8 @@ GameObject* BuildPlayScreen(GameObject* root) {
   GameObject* addLock = look::CreateLockBadge(&add.button->Object(), "_holderAddBtnLock");
 
   // The panels over the bars.
+  GameObject* effects = Layer(screen, "WinEffects");  // the confetti falls behind the panel's card
   GameObject* complete = BuildLevelCompletePanel(screen);
-  GameObject* effects = Layer(screen, "WinEffects");  // the confetti falls over the panel
   GameObject* tutorial = BuildTutorialPanel(screen, *ui);
   GameObject* pauseScreen = BuildPauseScreen(screen, *panel);
   GameObject* loading = BuildLoadingPanel(screen);

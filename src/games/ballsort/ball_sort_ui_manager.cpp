@@ -2,30 +2,19 @@
 
 #include <utility>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/ballsort/ball_sort_game_manager.h"
+#include "games/ballsort/game_play_panel.h"
 #include "games/ballsort/level_complete_panel.h"
 #include "games/ballsort/level_manager.h"
 #include "games/ballsort/resource_manager.h"
 #include "games/ballsort/zozurav_ivududa.h"
-#include "platform/input/input.h"
+#include "games/common/solved_level.h"
 #include "platform/services/settings_store.h"
 
 namespace zv::zuballsort {
-
-namespace {
-
-// The hub's message panel, when it is open, is the top panel.
-bool CloseHubMessage() {
-  zv::GameManager* hub = zv::GameManager::Instance.Get();
-  if (!hub || !IsShownInHierarchy(hub->MessagePanel)) return false;
-  hub->HideMessage();
-  return true;
-}
-
-}  // namespace
 
 namespace MainMenu {
 
@@ -55,11 +44,7 @@ void UIManager::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
 }
 
-void UIManager::LateUpdate() { hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown(); }
-
-void UIManager::Update() {
-  if (!Input::Of(GetScene()).BackPressed()) return;
-  if (CloseHubMessage() || hubPanelWasOpen_) return;
+void UIManager::OnBack() {
   if (LevelsPanel* list = _levelsPanel.Get(); list && list->IsOpen()) {
     list->Hide();
     return;
@@ -102,8 +87,9 @@ void UIManager::OnDisable() {
 }
 
 Sequence UIManager::Solved() {
-  if (zv::GameManager* hub = zv::GameManager::Instance.Get())
-    hub->LogEvent(ProgressionStatus::Complete, ZozuravIvududa::GetGamename() + "_Completed");
+  // Solved: the play buttons (skip, restart, undo, ...) are inert until the next level.
+  if (zuballsort::GamePlayPanel* panel = zuballsort::GamePlayPanel::ins.Get()) LockPlayControls(panel->playButtons);
+  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, ZozuravIvududa::GetGamename() + "_Completed");
   co_await Wait(0.2f);
   if (_winEffect) {
     GameObject* parent = effectParent ? effectParent.Get() : ObjectPtr();
@@ -118,7 +104,7 @@ void UIManager::LoadNextLevel(bool isSkip) {
   const LoadGameData current = GameManager::LoadGameData;
   const int no = current.Level.no;
   if (!isSkip && no > 0 && no % 6 == 0)
-    if (zv::GameManager* hub = zv::GameManager::Instance.Get()) hub->ShowReviewOnLevelCompleteNewGame();
+    if (GameHost* host = Host()) host->ShowReviewOnLevelCompleteNewGame();
   if (!ResourceManager::HasLevel(current.GameMode, no + 1)) return;
   if (ZozuravIvududa* root = ZozuravIvududa::ins.Get()) root->RestartFlag();
   if (GameManager* manager = GameManager::Instance.Get())
@@ -130,27 +116,19 @@ void UIManager::OnClickCloseTutorial() {
   if (_tutorialPanel) _tutorialPanel->SetActive(false);
 }
 
-void UIManager::LateUpdate() {
-  if (Input::Of(GetScene()).BackPressed()) HandleBack();
-  pauseWasOpen_ = IsShownInHierarchy(pauseScreen);
-  hubPanelWasOpen_ = ZozuravIvududa::HubPanelShown();
-}
+void UIManager::LateUpdate() { pauseWasOpen_ = IsShownInHierarchy(pauseScreen); }
 
 // Decided on the panels as they were before this frame, so a board that shows its pause screen
 // on the same key press does not reopen what was just closed.
-void UIManager::HandleBack() {
+void UIManager::OnBack() {
   LevelManager* board = LevelManager::Instance.Get();
-  // The board shows its pause screen on every back key; over a message or the tutorial the key
-  // closes only that panel, so a pause screen opened by this very press is taken back.
+  // The board shows its pause screen on every back key; over the tutorial the key closes only
+  // that panel, so a pause screen opened by this very press is taken back.
   auto undoBoardPause = [&] {
     if (pauseWasOpen_) return;
     if (pauseScreen) pauseScreen->SetActive(false);
     if (board) board->OnClickPause(false);
   };
-  if (CloseHubMessage() || hubPanelWasOpen_) {
-    undoBoardPause();
-    return;
-  }
   if (IsShownInHierarchy(_levelCompletePanel)) {
     if (auto* panel = _levelCompletePanel->GetComponent<LevelCompletePanel>()) panel->OnClickMainMenu();
     return;

@@ -1,14 +1,13 @@
 // The two screen controllers of ball sort and the mode panel.
 // MainMenu::UIManager (on the main menu, class-wide Instance) holds the level list and the mode
-// panel, refreshes the list and counter when the menu shows again, and handles the back key there:
-// a press over the hub's message or rating panel only closes that, else it closes the level list,
-// else leaves for the hub. MainMenu::GameModePanel::OnClickButton always shows the Easy level list.
+// panel, refreshes the list and counter when the menu shows again, and handles the back key there
+// (OnBack, after the hub's overlays): it closes the level list, else leaves for the hub. MainMenu::GameModePanel::OnClickButton always shows the Easy level list.
 // Game::UIManager (on the play screen, class-wide Instance) shows the tutorial panel the first
 // time ever ("IsFirstTime"), listens to LevelManager::LevelCompleted while active and then runs
 // the solved sequence (analytics, win effect after 0.2 s, the level-complete panel 0.5 s later,
-// play buttons hidden); LoadNextLevel continues through a rebuild by the hub. Its back key closes
-// only the top panel (the hub's message or rating panel, the tutorial, the pause screen), leaves
-// the level-complete panel for the main menu, else shows the pause screen. Main thread only.
+// play buttons hidden); LoadNextLevel continues through a rebuild by the hub. Its back key (OnBack,
+// after the board's) closes only the top panel (the tutorial, the pause screen), leaves the
+// level-complete panel for the main menu, else shows the pause screen. Main thread only.
 #pragma once
 
 #include "games/ballsort/rules/level_data.h"
@@ -34,16 +33,15 @@ class UIManager : public Component {
   Ref<LevelsPanel> _levelsPanel;
   Ref<GameModePanel> _gameModePanel;
 
+  void OnBack();
+
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
-  void Update() override;
-  void LateUpdate() override;
 
  private:
   bool shownBefore_ = false;
-  bool hubPanelWasOpen_ = false;
 };
 
 }  // namespace MainMenu
@@ -62,6 +60,7 @@ class UIManager : public Component {
   // Next level (a rebuild through the hub); the review check on every 6th level unless skipping.
   void LoadNextLevel(bool isSkip);
   void OnClickCloseTutorial();
+  void OnBack();
 
  protected:
   void Awake() override;
@@ -72,11 +71,9 @@ class UIManager : public Component {
 
  private:
   Sequence Solved();
-  void HandleBack();
   ListenerList<>::Token completedToken_ = 0;
   bool listening_ = false;
   bool pauseWasOpen_ = false;
-  bool hubPanelWasOpen_ = false;
 };
 
 }  // namespace Game

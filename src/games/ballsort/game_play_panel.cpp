@@ -6,6 +6,7 @@
 #include "games/ballsort/level_manager.h"
 #include "games/ballsort/resource_manager.h"
 #include "games/ballsort/zozurav_ivududa.h"
+#include "games/common/solved_level.h"
 #include "localization/localization_manager.h"
 #include "platform/services/settings_store.h"
 
@@ -27,6 +28,7 @@ void GamePlayPanel::OnEnable() {
   if (pauseScreen) pauseScreen->SetActive(false);
   for (const Ref<GameObject>& button : playButtons)
     if (button) button->SetActive(true);
+  UnlockPlayControls(playButtons);
   GameObject* skip = skipSlot ? skipSlot.Get() : skiplevel ? skiplevel->ObjectPtr() : nullptr;
   if (skip) skip->SetActive(ResourceManager::HasLevel(data.GameMode, data.Level.no + 1));
 }
@@ -65,8 +67,9 @@ void GamePlayPanel::OnClickRestart() {
 void GamePlayPanel::OnClickSkip() {
   const LoadGameData data = GameManager::LoadGameData;
   ResourceManager::CompleteLevel(data.GameMode, data.Level.no);
-  if (ISettingsStore* settings = ResourceManager::Settings())
-    settings->SetInt("LastLevelPlayed", settings->GetInt("LastLevelPlayed") + 1);
+  // The level after the skipped one, as completing it would (a replayed level's successor is open;
+  // one more than the stored value could be a locked level).
+  if (ISettingsStore* settings = ResourceManager::Settings()) settings->SetInt("LastLevelPlayed", data.Level.no + 1);
   if (Game::UIManager* ui = Game::UIManager::Instance.Get()) ui->LoadNextLevel(true);
 }
 

@@ -172,13 +172,15 @@ Holder* LevelManager::HolderAtScreenPoint(Vec2 screen) const {
   return nullptr;
 }
 
+void LevelManager::OnBack() {
+  if (CurrentState != State::Playing || pauseShownLastFrame_) return;
+  if (GameObject* pause = pauseScreen.Get()) pause->SetActive(true);
+  onpauseclicked = true;
+}
+
 void LevelManager::Update() {
   if (CurrentState != State::Playing) return;
   Input& input = Input::Of(GetScene());
-  if (input.BackPressed() && !pauseShownLastFrame_ && !hubPanelShownLastFrame_) {
-    if (GameObject* pause = pauseScreen.Get()) pause->SetActive(true);
-    onpauseclicked = true;
-  }
   if (!input.GetPointerDown(0) || input.IsPointerOverUI()) return;
   if (Holder* holder = HolderAtScreenPoint(input.PointerPosition())) OnClickHolder(*holder);
 }
@@ -186,7 +188,6 @@ void LevelManager::Update() {
 void LevelManager::LateUpdate() {
   const GameObject* pause = pauseScreen.Get();
   pauseShownLastFrame_ = pause && pause->ActiveInHierarchy();
-  hubPanelShownLastFrame_ = ZozuravIvududa::HubPanelShown();
 }
 
 void LevelManager::OnClickHolder(Holder& holder) {

@@ -80,6 +80,8 @@ class LevelManager : public Component {
   HolderLayout PositionsForHolders(int n) const;
   // The holder under a screen point (pixels, y down) as the board camera shows it, or null.
   Holder* HolderAtScreenPoint(Vec2 screen) const;
+  // The back key during play shows the pause screen, unless it showed the frame before.
+  void OnBack();
 
  protected:
   void OnEnable() override;
@@ -102,7 +104,6 @@ class LevelManager : public Component {
   std::vector<Ref<Holder>> _holders;
   MoveHistory<MoveData> _undoStack;  // every single-ball move, newest last
   bool pauseShownLastFrame_ = false;
-  bool hubPanelShownLastFrame_ = false;
 };
 
 // Builds the board under `parent`: its own orthographic camera and the LevelManager object with

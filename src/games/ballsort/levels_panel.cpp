@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/ui_texts.h"
 #include "app/sound_manager.h"
@@ -153,16 +153,16 @@ void LevelsPanel::ShowPlayButton(bool completed) {
 void LevelsPanel::SetCounter(int shown) {
   GameManager* manager = GameManager::Instance.Get();
   if (!manager || !manager->levelNumberText) return;
-  const int total = static_cast<int>(ResourceManager::GetLevels(_gameMode).size()) + 1;
+  const int total = static_cast<int>(ResourceManager::GetLevels(_gameMode).size());
   manager->levelNumberText->SetText(LevelCounterText(shown, total));
 }
 
 void LevelsPanel::ShowUnlockedCounter() { SetCounter(ReadInt("TotalLevelsUnlocked", 1)); }
 
 void LevelsPanel::OnClickPlayGame() {
-  if (zv::GameManager* hub = zv::GameManager::Instance.Get()) {
-    hub->ChangefadeColor(theme::kNewGames);
-    hub->LogEvent(ProgressionStatus::Start, ZozuravIvududa::GetGamename() + "_Started");
+  if (GameHost* host = Host()) {
+    host->ChangefadeColor(theme::kNewGames);
+    host->LogEvent(ProgressionStatus::Start, ZozuravIvududa::GetGamename() + "_Started");
   }
   Level level;
   if (LevelTileUI* tile = isLevelSelected ? selectedTileUI.Get() : nullptr) {

@@ -1,12 +1,11 @@
 #include "games/ballsort/resource_manager.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "games/ballsort/zozurav_ivududa.h"
 #include "platform/core/scene.h"
+#include "platform/services/bounded_file.h"
 #include "platform/services/log.h"
 #include "platform/services/paths.h"
 #include "platform/services/services.h"
@@ -15,8 +14,6 @@
 namespace zv::zuballsort {
 
 namespace {
-
-constexpr std::uintmax_t kMaxLevelFileBytes = 16u << 20;
 
 // The single level store of the run.
 struct Store {
@@ -34,30 +31,8 @@ Store& TheStore() {
 std::filesystem::path LevelDir() {
   const Store& store = TheStore();
   if (!store.levelDir.empty()) return store.levelDir;
-  const std::filesystem::path assets = Paths(PathInputs::FromEnvironment()).AssetDir();
+  const std::filesystem::path assets = Paths::FindAssetDir(PathInputs::FromEnvironment());
   return assets.empty() ? std::filesystem::path() : assets / "levels";
-}
-
-// The file's text, or nullopt with `error` set.
-std::optional<std::string> ReadLevelFile(const std::filesystem::path& path, std::string& error) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    error = "missing";
-    return std::nullopt;
-  }
-  if (size > kMaxLevelFileBytes) {
-    error = "larger than " + std::to_string(kMaxLevelFileBytes) + " bytes";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    error = "unreadable";
-    return std::nullopt;
-  }
-  return text.str();
 }
 
 std::vector<Level> LoadMode(const std::filesystem::path& dir, GameMode mode, std::string& loadError) {
@@ -66,7 +41,7 @@ std::vector<Level> LoadMode(const std::filesystem::path& dir, GameMode mode, std
   std::optional<LevelGroup> group;
   if (dir.empty()) {
     reason = "no asset folder";
-  } else if (std::optional<std::string> text = ReadLevelFile(dir / file, reason)) {
+  } else if (std::optional<std::string> text = ReadRegularFile(dir / file, kMaxLevelFileBytes, reason)) {
     group = ParseLevelGroup(*text, &reason);
   }
   if (group) return std::move(group->levels);
@@ -143,9 +118,8 @@ void ResourceManager::CompleteLevel(GameMode mode, int lvl) {
 }
 
 ISettingsStore* ResourceManager::Settings() {
-  GameManager* hub = GameManager::Instance.Get();
-  if (!hub || !hub->GetScene().HasServices()) return nullptr;
-  return hub->GetScene().GetServices().settings;
+  GameHost* host = Host();
+  return host ? host->Settings() : nullptr;
 }
 
 }  // namespace zv::zuballsort

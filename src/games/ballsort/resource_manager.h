@@ -3,8 +3,7 @@
 // (<asset dir>/levels/<Mode>.json, the asset dir chosen by platform Paths, or the folder given to
 // SetLevelDir); a file that is missing or refused leaves that mode without levels, logs why and
 // keeps the reason for LoadError(), so the game can show a message and the other modes still work.
-// The progress operations read and write the settings store of the hub's scene
-// (GameManager::Instance) with keys that begin with the game name (ZozuravIvududa::GetGamename).
+// The progress operations read and write the hub's settings store (GameHost::Settings) with keys that begin with the game name (ZozuravIvududa::GetGamename).
 // Main thread only.
 #pragma once
 

@@ -1,7 +1,10 @@
 #include "games/ballsort/zozurav_ivududa.h"
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/sound_manager.h"
+#include "games/ballsort/ball_sort_descriptor.h"
+#include "games/ballsort/ball_sort_ui_manager.h"
+#include "games/ballsort/level_manager.h"
 #include "platform/core/scene.h"
 #include "platform/services/services.h"
 #include "platform/services/settings_store.h"
@@ -15,12 +18,15 @@ constexpr const char* kDefaultGameName = "ZozuravIvududa";
 }
 
 std::string ZozuravIvududa::GetGamename() {
-  GameManager* hub = GameManager::Instance.Get();
-  GameObject* game = hub ? hub->currentGame.Get() : nullptr;
-  return game ? game->Name() : std::string(kDefaultGameName);
+  const GameHost* host = Host();
+  const std::string open = host ? host->OpenGameName() : std::string();
+  return open.empty() ? std::string(kDefaultGameName) : open;
 }
 
-void ZozuravIvududa::Awake() { ins = this; }
+void ZozuravIvududa::Awake() {
+  ins = this;
+  if (GameHost* host = Host()) host->SetBackHandler(*this, [this] { OnBack(); });
+}
 
 // Runs before the splash's Start (an earlier component of the root), so the first level list
 // already sees level 1 open; by now the hub has made this object its current game.
@@ -34,30 +40,36 @@ void ZozuravIvududa::OnDestroy() {
 }
 
 void ZozuravIvududa::Exit() {
-  GameManager* hub = GameManager::Instance.Get();
-  if (!hub) return;
-  hub->ChangefadeColor(0);
-  if (!GameManager::IsBallSortRestart) hub->ShowReviewOnGameExitNewGame();
-  hub->btnBackToMainMenu();
+  GameHost* host = Host();
+  if (!host) return;
+  host->ChangefadeColor(0);
+  if (!host->RebuildPending()) host->ShowReviewOnGameExitNewGame();
+  host->btnBackToMainMenu();
   PlayClickSound();
 }
 
 void ZozuravIvududa::Restart() {
-  GameManager* hub = GameManager::Instance.Get();
+  GameHost* host = Host();
   Exit();
-  if (hub) hub->BallSortRestart();
+  if (host) host->RebuildGame(kZozuravIvududaGame);
 }
 
-void ZozuravIvududa::RestartFlag() { GameManager::IsBallSortRestart = true; }
+void ZozuravIvududa::RestartFlag() {
+  if (GameHost* host = Host()) host->SetRebuildPending(true);
+}
 
-bool ZozuravIvududa::HubPanelShown() {
-  const GameManager* hub = GameManager::Instance.Get();
-  auto shown = [](const Ref<GameObject>& panel) { return panel && panel->ActiveInHierarchy(); };
-  return hub && (shown(hub->MessagePanel) || shown(hub->RatePanel));
+void ZozuravIvududa::OnBack() {
+  auto live = [](auto* c) { return c && c->IsActiveAndEnabled() ? c : nullptr; };
+  if (auto* menu = live(zuballsort::MainMenu::UIManager::Instance.Get())) {
+    menu->OnBack();
+    return;
+  }
+  if (auto* board = live(zuballsort::LevelManager::Instance.Get())) board->OnBack();
+  if (auto* play = live(zuballsort::Game::UIManager::Instance.Get())) play->OnBack();
 }
 
 void ZozuravIvududa::ShowMessage(const std::string& text) {
-  if (GameManager* hub = GameManager::Instance.Get()) hub->ShowMessage(text);
+  if (GameHost* host = Host()) host->ShowMessage(text);
 }
 
 }  // namespace zv

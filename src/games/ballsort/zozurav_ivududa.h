@@ -19,7 +19,7 @@ class ZozuravIvududa : public Component {
   Ref<GameObject> MianScene, GamePlayScene;
   Ref<Button> startbutton;
 
-  // The name of the hub's current game object ("ZozuravIvududa" when no hub game is open).
+  // The name of the hub's open game object ("ZozuravIvududa" when no hub game is open).
   static std::string GetGamename();
 
   // The hub's category colour 0, its exit rating check unless a rebuild is under way, then back
@@ -27,12 +27,12 @@ class ZozuravIvududa : public Component {
   void Exit();
   // Exit, then the hub builds ball sort again and presses the new `startbutton`.
   void Restart();
-  // Marks the next LoadGame as a rebuild (the hub's IsBallSortRestart).
+  // Marks the next LoadGame as a rebuild (GameHost::SetRebuildPending).
   void RestartFlag();
   void ShowMessage(const std::string& text);
-  // The hub's message or rating panel is open over ball sort: the hub's own back key closes it,
-  // so ball sort's back handlers leave a key press to the hub while this held the frame before.
-  static bool HubPanelShown();
+  // The hub's back handler for ball sort (set when it is created): the main menu's when it shows,
+  // else the board's and then the play screen's.
+  void OnBack();
 
  protected:
   void Awake() override;

@@ -82,26 +82,31 @@ const GameDescriptor kCoffeeMakerGame = {
 const GameDescriptor kOneGoSketchGame = {
     .card = {"OneGoSketch", "Ver Ev Iradaz", "✏️", HubCategory::NewGames, 0, "Ver Ev Iradaz", true},
     .remoteKey = RemoteKey::Listed,
+    .ownCamera = true,
 };
 
 const GameDescriptor kSquidGame = {
     .card = {"Squid", "Squid", "🪡", HubCategory::NewGames, 0, "Squid", true},
     .remoteKey = RemoteKey::Listed,
+    .ownCamera = true,
 };
 
 const GameDescriptor kFloatingColorsGame = {
     .card = {"FloatingColors", "Vozezod Adoz", "🎨", HubCategory::NewGames, 0, "RoboticFlow", true},
     .remoteKey = RemoteKey::Listed,
+    .ownCamera = true,
 };
 
 const GameDescriptor kJoinTheCirclesGame = {
     .card = {"JoinTheCircles", "Vuva zav Everara", "🔵", HubCategory::NewGames, 0, "JoinTheCircles", true},
     .remoteKey = RemoteKey::Listed,
+    .ownCamera = true,
 };
 
 const GameDescriptor kWordSearchGame = {
     .card = {"WordSearch", "Duro Ruvizid", "🔤", HubCategory::NewGames, 0, "Duro Ruvizid", true},
     .remoteKey = RemoteKey::Listed,
+    .ownCamera = true,
 };
 
 const GameDescriptor kDrawOneLineGame = {

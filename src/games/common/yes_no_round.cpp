@@ -1,7 +1,8 @@
 #include "games/common/yes_no_round.h"
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/sound_manager.h"
+#include "games/common/answer_feedback.h"
 #include "hub/level_selection.h"
 #include "hub/round_records.h"
 #include "hub/round_results.h"
@@ -18,7 +19,7 @@ ISettingsStore& Store(const Component& c) { return *c.GetScene().GetServices().s
 
 int YesNoRound::GameName() const {
   if (LevelSelection* selection = Selection()) return selection->gameName;
-  if (GameManager* hub = GameManager::Instance.Get()) return hub->gameName;
+  if (const GameHost* host = Host()) return host->OpenTrainingGame();
   return 0;
 }
 
@@ -69,6 +70,8 @@ void YesNoRound::SpawnFeedback(const Template& effect) {
 
 void YesNoRound::Right() {
   SpawnFeedback(RightAnim);
+  if (GameObject* panel = GameplayPanel.Get()) FlashQuestionCards(*panel, true);
+  PopPoints(Object(), kPointsPerRight);
   Score += kPointsPerRight;
   ++RightAnswers;
   SetHudScore(Score);
@@ -80,6 +83,7 @@ void YesNoRound::Right() {
 
 void YesNoRound::Wrong() {
   SpawnFeedback(WrongAnim);
+  if (GameObject* panel = GameplayPanel.Get()) FlashQuestionCards(*panel, false);
   PlayWrongSound();
 }
 
@@ -108,7 +112,7 @@ void YesNoRound::ResetData() {
   TotalQuestions = 0;
   RightAnswers = 0;
   ResetClock();
-  if (GameManager* hub = GameManager::Instance.Get()) hub->GameStarted = false;
+  if (GameHost* host = Host()) host->StopRound();
   // A question still waiting to appear belongs to the round being reset.
   if (genLevel_) {
     StopSequence(genLevel_);

@@ -1,12 +1,13 @@
 // YesNoRound: the controller of a clocked training game in which each question is answered with
-// one of two buttons (yes / no), shared by True or False and the games built like it. It keeps the
+// one of two buttons (yes / no), shared by the training games built like that. It keeps the
 // round counters (Score, RightAnswers, TotalQuestions), runs the question cycle and scores:
 //   GenLevel: TotalQuestions += 1, score-data refresh, 0.3 s with the previous question still
 //   shown, then ShowNextQuestion() and canClick = true.
 //   btnYes / btnNo: ignored unless canClick; Right() when the answer matches YesIsRight(), else
 //   Wrong(); then the next GenLevel with canClick cleared.
 //   Right: a RightAnim copy, +50 points, RightAnswers + 1, the hub's score text, the best updates,
-//   the refresh and the right sound. Wrong: a WrongAnim copy and the wrong sound.
+//   the refresh and the right sound. Wrong: a WrongAnim copy and the wrong sound. Both flash the
+//   question card, and a right answer pops its points from the score (answer_feedback.h).
 // Feedback copies are created under the controller's object at `feedbackPosition` with scale 1;
 // ResetData destroys them. The best statistic is RightAnswers; keys "BestScore_"/"BestStat_" + the
 // game's name (from its LevelSelection). Level selection shows GameplayPanel when a round starts,

@@ -4,51 +4,27 @@
 
 #include "app/game_catalog.h"
 #include "app/theme.h"
+#include "games/common/answer_feedback.h"
 #include "games/common/yes_no_round.h"
 #include "hub/level_selection.h"
 #include "localization/change_text.h"
-#include "platform/anim/tween.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv {
 
 namespace {
 
-constexpr float kFeedbackSize = 200;
 // Between the question card and the answer buttons, so the marks never hide the question.
 constexpr Vec2 kFeedbackPosition{0, -300};
-constexpr float kPopSeconds = 0.22f;
-constexpr float kFadeSeconds = 0.38f;
 constexpr float kButtonX = 230;
 constexpr float kButtonY = -560;
 constexpr float kButtonSize = 270;
 constexpr float kCaptionY = -760;
 
-// A tick or a cross on a disc that pops in, fades out and removes itself.
-GameObject* BuildFeedback(GameObject* parent, const char* name, const char* icon, Color color) {
-  Image* disc = CreateImage(parent, name, Visual::MakeShape(ShapeKind::Circle, color), {0.5f, 0.5f}, {0, 0},
-                            {kFeedbackSize, kFeedbackSize});
-  disc->raycastTarget = false;
-  disc->shadow.enabled = true;
-  disc->shadow.spread = 16;
-  Text* mark = CreateText(&disc->Object(), "Icon", icon, kFeedbackSize * 0.5f, Color::White());
-  mark->Object().Rect()->Stretch();
-  GameObject* root = &disc->Object();
-  root->SetLocalScale(0.3f);
-  TweenChain::Create(root)
-      .Append(Tween::ScaleTo(root, 1.0f, kPopSeconds).SetEase(Ease::OutBack))
-      .Append(Tween::FadeTreeTo(root, 0, kFadeSeconds).SetEase(Ease::InQuad))
-      .OnComplete([object = Ref<GameObject>(root)] { Destroy(object.Get()); });
-  return root;
-}
+GameObject* BuildRightAnim(GameObject* parent) { return BuildAnswerMark(parent, true); }
 
-GameObject* BuildRightAnim(GameObject* parent) {
-  return BuildFeedback(parent, "RightAnim", theme::kIconCheck, theme::kGood);
-}
-
-GameObject* BuildWrongAnim(GameObject* parent) {
-  return BuildFeedback(parent, "WrongAnim", theme::kIconClose, theme::kBad);
-}
+GameObject* BuildWrongAnim(GameObject* parent) { return BuildAnswerMark(parent, false); }
 
 Button* AnswerButton(GameObject* panel, const char* name, const char* icon, Color color, float x,
                      const std::string& caption) {
@@ -81,7 +57,7 @@ YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec) {
   selection->isNewGame = false;
   game.selection = selection;
 
-  const HubGame* entry = FindHubGame(spec.key);
+  const HubGame* entry = Require(FindHubGame(spec.key), spec.key, "hub card");
   game.look.title = entry ? entry->title : spec.key;
   game.look.emoji = entry ? entry->emoji : "";
   game.look.category = spec.category;
@@ -110,11 +86,26 @@ void FinishYesNoGame(YesNoGame& game, YesNoRound& round) {
   round.WrongAnim = BuildWrongAnim;
   round.feedbackPosition = kFeedbackPosition;
   BuildResultsScreen(game.root, *game.selection, game.look);
+  RequireYesNoWiring(game.spec.key, *game.selection);
+}
+
+void RequireYesNoWiring(std::string_view game, const LevelSelection& selection) {
+  Require(selection.LevelSelectionWithoutLevels, game, "LevelSelectionWithoutLevels");
+  Require(selection.BestScoreStartScreenText, game, "BestScoreStartScreenText");
+  Require(selection.BestStatStartScreenText, game, "BestStatStartScreenText");
+  Require(selection.PrelevelFinishScreen, game, "PrelevelFinishScreen");
+  Require(selection.LevelFinishPanel, game, "LevelFinishPanel");
+  Require(selection.LevelFinishBottonButton, game, "LevelFinishBottonButton");
+  Require(selection.LevelFinishPlayAgainButton, game, "LevelFinishPlayAgainButton");
+  Require(selection.FinishScoreText, game, "FinishScoreText");
+  Require(selection.FinishBestScoreText, game, "FinishBestScoreText");
+  Require(selection.FinishBestStatText, game, "FinishBestStatText");
 }
 
 Image* CreateQuestionCard(GameObject* panel, std::string name, Vec2 centre, Vec2 size) {
   Image* card = theme::CreateCard(panel, std::move(name), {0.5f, 0.5f}, centre, size, 56);
   card->raycastTarget = false;
+  MarkQuestionCard(*card);  // flashes on each answer
   return card;
 }
 

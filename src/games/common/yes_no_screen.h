@@ -1,5 +1,5 @@
 // The template of a yes/no training game (a YesNoRound controller, games/common/yes_no_round.h),
-// shared by True or False and Veruz Odezi. It is built in two steps around the game's own
+// shared by the yes/no training games. It is built in two steps around the game's own
 // question card (BuildYesNoGame runs both):
 //   BeginYesNoGame: under `parent`, the game root (named after the hub card key) with its
 //   LevelSelection (no levels, not new), the backdrop and the start screen in the game's look, an
@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "hub/level_selection_screen.h"
 #include "platform/ui/image.h"
@@ -25,10 +26,10 @@ class LevelSelection;
 class YesNoRound;
 
 struct YesNoGameSpec {
-  std::string key;             // hub card key, root name and resource ("TrueFalse")
+  std::string key;             // hub card key, root name and resource
   int gameName = 0;            // CurrentGame value
   int category = 0;            // theme category colour
-  std::string controllerName;  // name of the controller object ("TrueFalseManager")
+  std::string controllerName;  // name of the controller object (key + "Manager")
   std::string tagline;         // start screen line (source text)
   std::string yesLabel;        // captions of the answer buttons (source texts)
   std::string noLabel;
@@ -46,6 +47,10 @@ struct YesNoGame {
 
 YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec);
 void FinishYesNoGame(YesNoGame& game, YesNoRound& round);
+
+// Reports (platform/core/wiring.h) every start or results screen field of a yes/no game's level
+// selection left empty, under the game's key. FinishYesNoGame calls it.
+void RequireYesNoWiring(std::string_view game, const LevelSelection& selection);
 
 // The whole game: BeginYesNoGame, a `Round` on the controller, `buildCard(game, round)` for the
 // question card, FinishYesNoGame. Returns the game root.

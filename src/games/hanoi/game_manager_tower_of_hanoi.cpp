@@ -1,10 +1,9 @@
 #include "games/hanoi/game_manager_tower_of_hanoi.h"
 
-#include "app/game_manager.h"
+#include "app/game_host.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
-#include "platform/input/input.h"
 #include "platform/services/haptics.h"
 #include "platform/services/services.h"
 #include "platform/ui/image.h"
@@ -24,7 +23,6 @@ constexpr int kRatingEvery = 6;
 const Color kAnswerColor{0.5294118f, 0.5568628f, 0.6509804f, 1};
 const Color kChosenAnswerColor{0.8f, 0.65f, 0.65f, 1};
 
-GameManager* Hub() { return GameManager::Instance.Get(); }
 Gameplay_TowerOfHanoi* Board() { return Gameplay_TowerOfHanoi::Instance.Get(); }
 
 void SetButtonImageColor(const Ref<Button>& button, Color color) {
@@ -42,7 +40,10 @@ GameManager_TowerOfHanoi::GameManager_TowerOfHanoi() {
   };
 }
 
-void GameManager_TowerOfHanoi::Awake() { Instance = this; }
+void GameManager_TowerOfHanoi::Awake() {
+  Instance = this;
+  if (GameHost* host = Host()) host->SetBackHandler(*this, [this] { BackKey(); });
+}
 
 void GameManager_TowerOfHanoi::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
@@ -57,13 +58,9 @@ void GameManager_TowerOfHanoi::Start() {
   SetUpLevels();
 }
 
-void GameManager_TowerOfHanoi::Update() {
-  if (Input::Of(GetScene()).BackPressed() && !hubOverlayShown_) BackKey();
-}
-
-void GameManager_TowerOfHanoi::LateUpdate() {
-  GameManager* hub = Hub();
-  hubOverlayShown_ = hub && (IsShown(hub->MessagePanel) || IsShown(hub->RatePanel) || IsShown(hub->LoadingSplash));
+std::string GameManager_TowerOfHanoi::GameName(const GameHost& host) const {
+  const std::string open = host.OpenGameName();
+  return open.empty() ? Object().Name() : open;
 }
 
 bool GameManager_TowerOfHanoi::BoardBlocked() const {
@@ -76,10 +73,9 @@ void GameManager_TowerOfHanoi::GenerateSelectedLevel() {
 
 void GameManager_TowerOfHanoi::StartLevel() {
   PlayClickSound();
-  if (GameManager* hub = Hub()) {
-    hub->ChangefadeColor(kFadeCategory);
-    const std::string game = hub->currentGame ? hub->currentGame->Name() : Object().Name();
-    hub->LogEvent(ProgressionStatus::Start, game + "_Started");
+  if (GameHost* host = Host()) {
+    host->ChangefadeColor(kFadeCategory);
+    host->LogEvent(ProgressionStatus::Start, GameName(*host) + "_Started");
   }
   if (selectedLevel > LevelCount) {
     ShowLevelMenu();
@@ -88,7 +84,7 @@ void GameManager_TowerOfHanoi::StartLevel() {
   if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
   const bool fromComplete = IsShown(LevelCompletePanel);
   if (fromComplete && (selectedLevel + 1) % kRatingEvery == 0)
-    if (GameManager* hub = Hub()) hub->ShowReviewOnLevelCompleteNewGame();
+    if (GameHost* host = Host()) host->ShowReviewOnLevelCompleteNewGame();
   if (fromComplete || IsShown(PausePanel)) {
     GenerateSelectedLevel();
     Invoke("HideLevelCompletePanel", kHideCompletePanelDelay, [this] { SetShown(LevelCompletePanel, false); });
@@ -126,10 +122,7 @@ void GameManager_TowerOfHanoi::LevelComplete() { StartSequence(LevelCompleteSequ
 
 Sequence GameManager_TowerOfHanoi::LevelCompleteSequence() {
   co_await Wait(kLevelCompleteDelay);
-  if (GameManager* hub = Hub()) {
-    const std::string game = hub->currentGame ? hub->currentGame->Name() : Object().Name();
-    hub->LogEvent(ProgressionStatus::Complete, game + "_Completed");
-  }
+  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
   SetShown(LevelCompletePanel, true);
   SetShown(MainMenuPanel, true);
   if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
@@ -137,7 +130,7 @@ Sequence GameManager_TowerOfHanoi::LevelCompleteSequence() {
 }
 
 void GameManager_TowerOfHanoi::btnHome() {
-  if (GameManager* hub = Hub()) hub->ShowReviewOnGameExitNewGame();
+  if (GameHost* host = Host()) host->ShowReviewOnGameExitNewGame();
   if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
   SetShown(LevelCompletePanel, false);
   SetShown(GameplayPanel, false);
@@ -149,12 +142,12 @@ void GameManager_TowerOfHanoi::btnHome() {
     board->GenLevelWithSolver();
   }
   ShowLevelNumber(StoredCurrentLevel());
-  if (GameManager* hub = Hub()) hub->btnBackToMainMenu();
+  if (GameHost* host = Host()) host->btnBackToMainMenu();
   PlayClickSound();
 }
 
 void GameManager_TowerOfHanoi::Home(const std::string& /*name*/) {
-  if (GameManager* hub = Hub()) hub->btnBackToMainMenu();
+  if (GameHost* host = Host()) host->btnBackToMainMenu();
   PlayClickSound();
 }
 

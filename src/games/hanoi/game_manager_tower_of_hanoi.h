@@ -17,6 +17,8 @@
 
 namespace zv {
 
+class GameHost;
+
 class GameManager_TowerOfHanoi : public PuzzleLevelMenu {
  public:
   static Ref<GameManager_TowerOfHanoi> Instance;
@@ -46,15 +48,13 @@ class GameManager_TowerOfHanoi : public PuzzleLevelMenu {
   // Started by the board when the last disk has landed on the third tower.
   void LevelComplete();
 
-  // The back key: closes the top panel, else pauses play, else leaves for the hub. While one of
-  // the hub's overlays (message, rating prompt, loading cover) shows, the hub takes the key.
+  // The back key (the hub's back handler for this game, set when it is created): closes the top
+  // panel, else pauses play, else leaves for the hub. The hub's overlays take the key first.
   void BackKey();
 
  protected:
   void Awake() override;
   void Start() override;
-  void Update() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -64,7 +64,8 @@ class GameManager_TowerOfHanoi : public PuzzleLevelMenu {
   // The level menu alone, with `selectedLevel` (clamped to LevelCount) selected.
   void ShowLevelMenu();
   void GenerateSelectedLevel();
-  bool hubOverlayShown_ = false;  // at the end of the last frame
+  // The hub's open game object's name (this object's when none is open), for analytics.
+  std::string GameName(const GameHost& host) const;
 };
 
 }  // namespace zv

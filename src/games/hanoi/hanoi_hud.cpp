@@ -37,8 +37,6 @@ void CallMenus(Button* button, void (GameManager_TowerOfHanoi::*op)()) {
 
 namespace {
 
-constexpr const char* kIconUndo = "\xEF\x83\xA2";  // f0e2
-
 void BuildTopBar(GameObject* hud) {
   using namespace theme;
   hanoi::CallMenus(CreateIconButton(hud, "btnPausePanel", kIconPause, {0, 1}, {48, -56}, 124), &GameManager_TowerOfHanoi::btnPausePanel);
@@ -75,7 +73,7 @@ void BuildMessage(GameObject* hud, Gameplay_TowerOfHanoi& board) {
 
 void BuildUndo(GameObject* hud, Gameplay_TowerOfHanoi& board) {
   using namespace theme;
-  Button* undo = CreateIconButton(hud, "btnUndo", kIconUndo, {0.5f, 0}, {0, 250}, 170,
+  Button* undo = CreateIconButton(hud, "btnUndo", theme::kIconUndo, {0.5f, 0}, {0, 250}, 170,
                                   CategoryColor(kNewGames), Color::White());
   AddWeakListener(undo, board, &Gameplay_TowerOfHanoi::btnUndo);
   Image* badge = CreateImage(&undo->Object(), "UndoInfinityIcon", Visual::MakeShape(ShapeKind::Circle, kGold),

@@ -1,5 +1,8 @@
 // BuildHanoiLevelCompleteContent: the Tower of Hanoi level-complete panel's content.
 #include "app/theme.h"
+#include "app/theme_panels.h"
+
+#include "games/common/solved_level.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "games/hanoi/hanoi_hud.h"
 #include "localization/change_text.h"
@@ -65,11 +68,15 @@ void BuildFeelings(GameObject* panel, Gameplay_TowerOfHanoi& board) {
 }
 
 void BuildButtons(GameObject* panel) {
-  Button* next = CreatePillButton(panel, "StartLevel", "Next level", {0.5f, 0}, {0, 110}, {520, 140}, CategoryColor(kNewGames));
+  Button* next = CreatePillButton(panel, "StartLevel", "Next level", {0.5f, 0}, {0, 110}, {520, 140},
+                                  PanelActionColor(PanelAction::Continue));
   hanoi::CallMenus(next, &GameManager_TowerOfHanoi::StartLevel);
-  hanoi::CallMenus(CreateIconButton(panel, "btnHome", kIconHome, {0.5f, 0}, {-380, 120}, 124), &GameManager_TowerOfHanoi::btnHome);
-  hanoi::CallMenus(CreateIconButton(panel, "RestartLevel", kIconRedo, {0.5f, 0}, {380, 120}, 124),
-                   &GameManager_TowerOfHanoi::RestartLevel);
+  Button* home = CreateIconButton(panel, "btnHome", kIconHome, {0.5f, 0}, {-380, 120}, 124);
+  hanoi::CallMenus(home, &GameManager_TowerOfHanoi::btnHome);
+  Button* replay = CreateIconButton(panel, "RestartLevel", kIconRedo, {0.5f, 0}, {380, 120}, 124);
+  hanoi::CallMenus(replay, &GameManager_TowerOfHanoi::RestartLevel);
+  // The panel hides itself 0.25 s after a choice: one choice per showing.
+  ActOncePerShow(*panel, {&next->Object(), &home->Object(), &replay->Object()});
 }
 
 }  // namespace

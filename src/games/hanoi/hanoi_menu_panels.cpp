@@ -1,4 +1,5 @@
 // The Tower of Hanoi pause panel (with the yes/no question) and the level-complete panel shell.
+#include "app/theme_panels.h"
 #include "games/hanoi/hanoi_menu_look.h"
 #include "games/hanoi/hanoi_menu_screens.h"
 #include "hub/pop_in.h"
@@ -12,19 +13,8 @@ namespace {
 
 using namespace hanoi_menu;
 
-const Color kHomeGrey = Color::Hex(0x6B7389);
 constexpr Vec2 kPauseCard{860, 1120};
 constexpr Vec2 kPausePill{620, 136};
-
-Image* IconDisc(GameObject* card, const char* icon, Color color, float top, float diameter) {
-  Image* disc = CreateImage(card, "Icon", Visual::MakeShape(ShapeKind::Circle, color), {0.5f, 1}, {0, -top},
-                            {diameter, diameter});
-  disc->raycastTarget = false;
-  disc->shadow.enabled = true;
-  disc->shadow.spread = 10;
-  CreateText(&disc->Object(), "Glyph", icon, diameter * 0.42f, Color::White())->Object().Rect()->Stretch();
-  return disc;
-}
 
 void BuildQuestion(GameObject* card, GameManager_TowerOfHanoi& menus, float top) {
   Image* divider = CreateImage(card, "Divider", Visual::MakeShape(ShapeKind::Rect, theme::kLine), {0.5f, 1},
@@ -48,14 +38,14 @@ void BuildHanoiPausePanel(GameObject* canvas, GameManager_TowerOfHanoi& menus) {
   Image* card = theme::CreateModal(canvas, "PausePanel", kPauseCard, &root);
   GameObject* c = &card->Object();
   AddPopIn(c, 0.85f, 0.22f, true);
-  IconDisc(c, theme::kIconPause, Accent(), 60, 150);
-  Text* title = CreateLabel(c, "Title", "Paused", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -230}, {700, 100});
-  title->bold = true;
-  AddWeakListener(theme::CreatePillButton(c, "btnResume", "Resume", {0.5f, 1}, {0, -360}, kPausePill, Accent()), menus,
+  using theme::PanelAction;
+  theme::CreatePanelBadge(c, "Icon", theme::kIconPause, theme::kPrimary);
+  theme::CreatePanelTitle(c, "Title", "Paused", 230);
+  AddWeakListener(theme::CreatePanelButton(c, "btnResume", "Resume", PanelAction::Continue, 360, kPausePill), menus,
                   &GameManager_TowerOfHanoi::btnPausePanel);
-  AddWeakListener(theme::CreatePillButton(c, "btnRestart", "Restart", {0.5f, 1}, {0, -520}, kPausePill, kAccentDeep),
-                  menus, &GameManager_TowerOfHanoi::RestartLevel);
-  AddWeakListener(theme::CreatePillButton(c, "btnHome", "Home", {0.5f, 1}, {0, -680}, kPausePill, kHomeGrey), menus,
+  AddWeakListener(theme::CreatePanelButton(c, "btnRestart", "Restart", PanelAction::Restart, 520, kPausePill), menus,
+                  &GameManager_TowerOfHanoi::RestartLevel);
+  AddWeakListener(theme::CreatePanelButton(c, "btnHome", "Home", PanelAction::Leave, 680, kPausePill), menus,
                   &GameManager_TowerOfHanoi::btnHome);
   BuildQuestion(c, menus, 850);
   menus.PausePanel = root;

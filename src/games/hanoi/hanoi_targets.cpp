@@ -70,7 +70,7 @@ ResultTexts ComputeResultTexts(int p, int r, int d, int e) {
   else
     out.movesInfo = Highlighted("You made", " ", Moves(r - p), "less than the minimum number of moves required.");
 
-  out.timeText = std::to_string(e) + Unit("sec");
+  out.timeText = ShapeForDisplay(std::to_string(e) + Unit("sec"));
   if (e > d)
     out.timeInfo = Highlighted("You spent", " ", Seconds(std::to_string(e - d)), "more than the required time.");
   else if (e < d)

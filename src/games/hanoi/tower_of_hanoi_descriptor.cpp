@@ -8,6 +8,7 @@ const GameDescriptor kHanoiTowerGame = {
     .card = {"HanoiTower", "Tower of Hanoi", "🗼", HubCategory::NewGames, 0, "TowerOfHanoi", true},
     .remoteKey = RemoteKey::Listed,
     .build = BuildTowerOfHanoiGame,
+    .ownCamera = true,
 };
 
 }  // namespace zv

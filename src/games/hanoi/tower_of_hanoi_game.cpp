@@ -3,7 +3,9 @@
 #include "games/hanoi/game_manager_tower_of_hanoi.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "games/hanoi/hanoi_menu_screens.h"
+#include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "platform/core/scene.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 
@@ -13,21 +15,42 @@ namespace {
 
 constexpr int kCanvasOrder = 5;  // over the hub's canvas, under its how-to-play and overlay canvases
 
+const char* Game() { return kHanoiTowerGame.card.resource; }
+
 // The play screen shell: see-through, so the board shows and takes the taps between the HUD's parts.
 void BuildGameplayPanel(GameObject* canvas, GameManager_TowerOfHanoi& menus, Gameplay_TowerOfHanoi& board) {
   Image* panel = CreatePanel(canvas, "GameplayPanel", Color::Clear());
   panel->raycastTarget = false;
   BuildHanoiPlayHud(&panel->Object(), board);
   if (!menus.LevelNumberGP)
-    if (GameObject* number = panel->Object().FindDeep("LevelNumberGP")) menus.LevelNumberGP = number->GetComponent<Text>();
+    if (GameObject* number = Require(panel->Object().FindDeep("LevelNumberGP"), Game(), "LevelNumberGP"))
+      menus.LevelNumberGP = number->GetComponent<Text>();
   menus.GameplayPanel = &panel->Object();
   panel->Object().SetActive(false);
 }
 
 }  // namespace
 
-// The root lives outside every canvas (the hub hides its camera for this name), so the board under
-// it is drawn by its own camera; the screens sit on the sub-app's own canvas above the board.
+void RequireHanoiWiring(const GameManager_TowerOfHanoi& menus) {
+  Require(menus.MainMenuPanel, Game(), "MainMenuPanel");
+  Require(menus.GameplayPanel, Game(), "GameplayPanel");
+  Require(menus.PausePanel, Game(), "PausePanel");
+  Require(menus.HowToPlayPanel, Game(), "HowToPlayPanel");
+  Require(menus.LevelCompletePanel, Game(), "LevelCompletePanel");
+  Require(menus.LevelNumberGP, Game(), "LevelNumberGP");
+  Require(menus.HelpAnim, Game(), "HelpAnim");
+  Require(menus.FailImage, Game(), "FailImage");
+  Require(menus.yesButton, Game(), "yesButton");
+  Require(menus.noButton, Game(), "noButton");
+  Require(menus.PlayButton, Game(), "PlayButton");
+  Require(menus.ReplayButton, Game(), "ReplayButton");
+  Require(menus.levelNumber, Game(), "levelNumber");
+  Require(menus.LevelButtonsParent, Game(), "LevelButtonsParent");
+}
+
+// The root lives outside every canvas (the descriptor says the game brings its own camera, so the
+// hub hides its own), and the board under it is drawn by that camera; the screens sit on the
+// sub-app's own canvas above the board.
 GameObject* BuildTowerOfHanoiGame(GameObject* parent) {
   Scene& scene = parent->GetScene();
   GameObject* root = scene.CreateObject("TowerOfHanoi");
@@ -40,6 +63,7 @@ GameObject* BuildTowerOfHanoiGame(GameObject* parent) {
   BuildHanoiLevelCompletePanel(canvas, *menus, *board);
   BuildHanoiPausePanel(canvas, *menus);
   BuildHanoiHowToPlayPanel(canvas, *menus);
+  RequireHanoiWiring(*menus);
   return root;
 }
 

@@ -5,6 +5,12 @@
 
 namespace zv {
 
+class GameManager_TowerOfHanoi;
+
 GameObject* BuildTowerOfHanoiGame(GameObject* parent);
+
+// Reports (platform/core/wiring.h) every screen field of `menus` the template left empty, under
+// the game's resource name. The template calls it once it is built.
+void RequireHanoiWiring(const GameManager_TowerOfHanoi& menus);
 
 }  // namespace zv

@@ -24,6 +24,8 @@ struct PointerEvent {
   bool dragging = false;
   bool eligibleForClick = true;
   bool overUI = false;     // the pointer is over a UI raycast target
+  Vec2 scrollSteps;        // OnScroll: mouse-wheel or touchpad steps (x right, y down: positive
+                           // y scrolls down the page, as a wheel turned towards the user)
 };
 
 }  // namespace zv

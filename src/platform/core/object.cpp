@@ -268,7 +268,10 @@ const Affine2& GameObject::WorldMatrix() const {
 }
 
 void GameObject::SetLocalPosition(Vec3 p) {
-  if (rect_) rect_->anchoredPosition_ += p.xy() - localPosition_.xy();
+  if (rect_) {
+    const Vec2 moved = p.xy() - localPosition_.xy();
+    rect_->anchoredPosition_ += rect_->Mirrored() ? Vec2{-moved.x, moved.y} : moved;
+  }
   localPosition_ = p;
   TransformChanged();
 }

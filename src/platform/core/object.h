@@ -96,6 +96,7 @@ class Component : public Lifetime {
   virtual bool OnBeginDrag(PointerEvent&) { return false; }
   virtual bool OnDrag(PointerEvent&) { return false; }
   virtual bool OnEndDrag(PointerEvent&) { return false; }
+  virtual bool OnScroll(PointerEvent&) { return false; }
 
   // Physics callbacks, called after the physics step on both objects' components.
   virtual void OnTriggerEnter2D(Collider2D&) {}

@@ -1,5 +1,7 @@
 #include "platform/core/rect_transform.h"
 
+#include "platform/core/scene.h"
+
 namespace zv {
 
 namespace {
@@ -8,7 +10,28 @@ Rect ParentRect(const GameObject& o) {
   if (p && p->Rect()) return p->Rect()->LocalRect();
   return {};
 }
+
+void RelayoutBelow(GameObject& o) {
+  for (size_t i = 0; i < o.ChildCount(); ++i) {
+    GameObject* child = o.Child(i);
+    if (RectTransform* rt = child->Rect()) rt->Relayout();
+    else RelayoutBelow(*child);
+  }
+}
 }  // namespace
+
+bool RectTransform::ResolveMirrored() const {
+  if (keepsDirection_) return false;
+  const GameObject& o = Object();
+  if (o.GetScene().GetLayoutDirection() != LayoutDirection::RightToLeft) return false;
+  for (const GameObject* p = o.Parent(); p; p = p->Parent())
+    if (const RectTransform* rt = p->Rect()) return rt->mirrored_;
+  return true;
+}
+
+void RectTransform::Relayout() { Recalculate(true); }
+
+void RelayoutAll(Scene& scene) { RelayoutBelow(*scene.Root()); }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
   if (v == anchoredPosition_) return;
@@ -37,24 +60,38 @@ void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
   Recalculate();
 }
 
-void RectTransform::Recalculate() {
+void RectTransform::Recalculate() { Recalculate(false); }
+
+void RectTransform::Recalculate(bool force) {
   if (!ObjectPtr()) return;
   GameObject& o = Object();
+  const bool wasMirrored = mirrored_;
+  mirrored_ = ResolveMirrored();
+  force = force || wasMirrored != mirrored_;
+  // Mirrored: anchors and pivot read from the right edge, the anchored offset points left.
+  const float minX = mirrored_ ? 1 - anchorMax_.x : anchorMin_.x;
+  const float maxX = mirrored_ ? 1 - anchorMin_.x : anchorMax_.x;
+  const float pivotX = mirrored_ ? 1 - pivot_.x : pivot_.x;
+  const float offsetX = mirrored_ ? -anchoredPosition_.x : anchoredPosition_.x;
   Rect pr = ParentRect(o);
-  Vec2 aMin{pr.x + anchorMin_.x * pr.w, pr.y + anchorMin_.y * pr.h};
-  Vec2 aMax{pr.x + anchorMax_.x * pr.w, pr.y + anchorMax_.y * pr.h};
+  Vec2 aMin{pr.x + minX * pr.w, pr.y + anchorMin_.y * pr.h};
+  Vec2 aMax{pr.x + maxX * pr.w, pr.y + anchorMax_.y * pr.h};
   Vec2 oldSize = size_;
   size_ = (aMax - aMin) + sizeDelta_;
-  Vec2 ref{Lerp(aMin.x, aMax.x, pivot_.x), Lerp(aMin.y, aMax.y, pivot_.y)};
-  Vec2 local = ref + anchoredPosition_;
+  Vec2 ref{Lerp(aMin.x, aMax.x, pivotX), Lerp(aMin.y, aMax.y, pivot_.y)};
+  Vec2 local{ref.x + offsetX, ref.y + anchoredPosition_.y};
   Vec3 lp = o.LocalPosition();
   if (lp.x != local.x || lp.y != local.y) {
     o.localPosition_ = {local.x, local.y, lp.z};
     o.TransformChanged();
   }
   // Children depend only on this rect's size and pivot.
-  if (oldSize == size_ && appliedPivot_ == pivot_) return;
+  if (!force && oldSize == size_ && appliedPivot_ == pivot_) return;
   appliedPivot_ = pivot_;
+  if (force) {
+    RelayoutBelow(o);
+    return;
+  }
   for (size_t i = 0; i < o.ChildCount(); ++i)
     if (RectTransform* rt = o.Child(i)->Rect()) rt->Recalculate();
 }

@@ -11,14 +11,28 @@ namespace zv {
 
 // ---- Viewport -----------------------------------------------------------------------------------
 
+Vec2 Viewport::CanvasSize() const {
+  if (designSize.x <= 0 || designSize.y <= 0 || screenWidth <= 0) return designSize;
+  const float tallHeight = designSize.x * static_cast<float>(screenHeight) / static_cast<float>(screenWidth);
+  return {designSize.x, std::max(designSize.y, tallHeight)};
+}
+
 float Viewport::Scale() const {
-  if (designSize.x <= 0 || designSize.y <= 0) return 1;
-  return std::min(screenWidth / designSize.x, screenHeight / designSize.y);
+  const Vec2 size = CanvasSize();
+  if (size.x <= 0 || size.y <= 0) return 1;
+  return std::min(screenWidth / size.x, screenHeight / size.y);
 }
 
 Vec2 Viewport::Offset() const {
-  float s = Scale();
-  return {(screenWidth - designSize.x * s) * 0.5f, (screenHeight - designSize.y * s) * 0.5f};
+  const float s = Scale();
+  const Vec2 size = CanvasSize();
+  return {(screenWidth - size.x * s) * 0.5f, (screenHeight - size.y * s) * 0.5f};
+}
+
+Rect Viewport::WindowInCanvas() const {
+  const float s = Scale();
+  const float w = screenWidth / s, h = screenHeight / s;
+  return {-w * 0.5f, -h * 0.5f, w, h};
 }
 
 Vec2 Viewport::CanvasToScreen(Vec2 canvas) const {
@@ -28,6 +42,12 @@ Vec2 Viewport::CanvasToScreen(Vec2 canvas) const {
 
 Vec2 Viewport::ScreenToCanvas(Vec2 screen) const {
   return TopLeftToCanvas((screen - Offset()) / Scale());
+}
+
+void Scene::SetLayoutDirection(LayoutDirection direction) {
+  if (direction == layoutDirection_) return;
+  layoutDirection_ = direction;
+  RelayoutAll(*this);
 }
 
 // ---- Scene: objects -----------------------------------------------------------------------------

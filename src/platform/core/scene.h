@@ -57,18 +57,35 @@ struct TimeState {
 
 // Maps between canvas design pixels (y up, origin at the centre), canvas pixels from the top-left
 // (y down, used by scripts and dumps) and screen pixels (y down).
+// The canvas adapts to the window: it keeps the design width and, on windows taller than the
+// design shape, grows in height (a 1080 × 2340 window gets a 1080 × 2340 canvas); on wider windows
+// it keeps the design size, scaled to the window's height and centred.
 struct Viewport {
   Vec2 designSize{1080, 1920};
   int screenWidth = 1080;
   int screenHeight = 1920;
 
+  Vec2 CanvasSize() const;
+  // The whole window in canvas design pixels (wider than the canvas on wide windows).
+  Rect WindowInCanvas() const;
+
   float Scale() const;                 // screen pixels per design pixel
   Vec2 Offset() const;                 // screen position of the canvas's top-left corner
   Vec2 CanvasToScreen(Vec2 canvas) const;
   Vec2 ScreenToCanvas(Vec2 screen) const;
-  Vec2 CanvasToTopLeft(Vec2 canvas) const { return {canvas.x + designSize.x * 0.5f, designSize.y * 0.5f - canvas.y}; }
-  Vec2 TopLeftToCanvas(Vec2 p) const { return {p.x - designSize.x * 0.5f, designSize.y * 0.5f - p.y}; }
+  Vec2 CanvasToTopLeft(Vec2 canvas) const {
+    const Vec2 size = CanvasSize();
+    return {canvas.x + size.x * 0.5f, size.y * 0.5f - canvas.y};
+  }
+  Vec2 TopLeftToCanvas(Vec2 p) const {
+    const Vec2 size = CanvasSize();
+    return {p.x - size.x * 0.5f, size.y * 0.5f - p.y};
+  }
 };
+
+// Horizontal direction of screen layouts (see rect_transform.h): right to left under the
+// right-to-left languages.
+enum class LayoutDirection : uint8_t { LeftToRight, RightToLeft };
 
 // A per-scene service with hooks into the frame. Created on first use by Scene::System<T>(),
 // which needs T(Scene&). Systems run their hooks in creation order.
@@ -130,6 +147,11 @@ class Scene {
 
   Viewport& GetViewport() { return viewport_; }
   const Viewport& GetViewport() const { return viewport_; }
+
+  LayoutDirection GetLayoutDirection() const { return layoutDirection_; }
+  bool RightToLeft() const { return layoutDirection_ == LayoutDirection::RightToLeft; }
+  // Changes the direction and re-lays out every rect at once.
+  void SetLayoutDirection(LayoutDirection direction);
 
   void SetServices(Services* services) { services_ = services; }
   Services& GetServices() const;  // aborts with a message when none was set
@@ -228,6 +250,7 @@ class Scene {
   std::unique_ptr<GameObject> root_;
   TimeState time_;
   Viewport viewport_;
+  LayoutDirection layoutDirection_ = LayoutDirection::LeftToRight;
   Services* services_ = nullptr;
 
   std::vector<std::unique_ptr<SceneSystem>> systems_;

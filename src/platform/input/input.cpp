@@ -26,6 +26,7 @@ void Input::PointerUp(int id, Vec2 screen) { queue_.push_back({EventKind::Up, id
 void Input::PointerCancel(int id) { queue_.push_back({EventKind::Cancel, id, {}}); }
 void Input::KeyBack() { queue_.push_back({EventKind::Back, 0, {}}); }
 void Input::KeySpace() { queue_.push_back({EventKind::Space, 0, {}}); }
+void Input::Wheel(Vec2 screen, Vec2 steps) { queue_.push_back({EventKind::Wheel, 0, screen, steps}); }
 
 // ---- polling ----------------------------------------------------------------------------------
 
@@ -96,6 +97,10 @@ void Input::Process(const QueuedEvent& e) {
     (e.kind == EventKind::Back ? backPressed_ : spacePressed_) = true;
     return;
   }
+  if (e.kind == EventKind::Wheel) {
+    Scroll(e.screen, e.steps);
+    return;
+  }
   Pointer& p = pointers_[e.id];
   switch (e.kind) {
     case EventKind::Down: Press(e.id, p, e.screen); break;
@@ -103,7 +108,8 @@ void Input::Process(const QueuedEvent& e) {
     case EventKind::Up: Release(e.id, p, e.screen); break;
     case EventKind::Cancel: EndGesture(e.id, p, false); break;
     case EventKind::Back:
-    case EventKind::Space: break;
+    case EventKind::Space:
+    case EventKind::Wheel: break;
   }
 }
 
@@ -227,6 +233,22 @@ bool Input::Send(GameObject* target, bool (Component::*handler)(PointerEvent&), 
   bool handled = SendPointerEvent(target, handler, e);
   p.eligibleForClick = p.eligibleForClick && e.eligibleForClick;
   return handled;
+}
+
+void Input::Scroll(Vec2 screen, Vec2 steps) {
+  PointerHit hit = RaycastPointer(GetScene(), screen);
+  const Viewport& vp = GetScene().GetViewport();
+  PointerEvent e;
+  e.pointerId = -1;
+  e.position = screen;
+  e.canvasPosition = vp.ScreenToCanvas(screen);
+  Camera* cam = Camera::Main(GetScene());
+  e.worldPosition = cam ? cam->ScreenToWorld(screen) : Vec2{};
+  e.hovered = hit.object;
+  e.overUI = hit.overUI;
+  e.eligibleForClick = false;
+  e.scrollSteps = steps;
+  BubblePointerEvent(hit.object, &Component::OnScroll, e);
 }
 
 PointerEvent Input::MakeEvent(int id, const Pointer& p) const {

@@ -20,6 +20,7 @@
 //   release  OnPointerUp to the press target; OnPointerClick to it when still eligible and the
 //            release hit is the press target or a descendant; OnEndDrag to the drag target;
 //            OnPointerExit on every hovered object. A cancel does the same without the click.
+//   wheel    OnScroll bubbles up from the topmost hit at the wheel's position (no press needed).
 // Handlers may clear PointerEvent::eligibleForClick to cancel the click. Targets are held by
 // Ref: an object destroyed meanwhile gets nothing more, one inactive at the moment of an event
 // gets nothing for that event (shown again before the release, it still gets the release and
@@ -51,6 +52,9 @@ class Input : public SceneSystem {
   void PointerCancel(int id);
   void KeyBack();
   void KeySpace();
+  // Mouse wheel or touchpad scroll at `screen` (see PointerEvent::scrollSteps): OnScroll bubbles
+  // up from the topmost object there until one handles it.
+  void Wheel(Vec2 screen, Vec2 steps);
 
   // Polling.
   bool GetPointerDown(int button = 0) const;  // went down this frame
@@ -71,11 +75,12 @@ class Input : public SceneSystem {
   bool NeedsFrames() const override;
 
  private:
-  enum class EventKind { Down, Move, Up, Cancel, Back, Space };
+  enum class EventKind { Down, Move, Up, Cancel, Back, Space, Wheel };
   struct QueuedEvent {
     EventKind kind;
     int id;
     Vec2 screen;
+    Vec2 steps{};
   };
   struct Pointer {
     bool held = false;
@@ -104,6 +109,7 @@ class Input : public SceneSystem {
   void Hover(int id, Pointer& p, GameObject* hit);
   void HoverAt(int id, Pointer& p, Vec2 screen);  // raycasts, then Hover
   void BeginDrag(int id, Pointer& p);
+  void Scroll(Vec2 screen, Vec2 steps);
   PointerEvent MakeEvent(int id, const Pointer& p) const;
   // Sends to one target; keeps a cleared click eligibility.
   bool Send(GameObject* target, bool (Component::*handler)(PointerEvent&), int id, Pointer& p);

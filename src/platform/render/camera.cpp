@@ -46,13 +46,16 @@ Affine2 Camera::WorldToScreenMatrix() const {
   const Viewport& vp = GetScene().GetViewport();
   float s = vp.Scale(), k = CanvasPerUnit(*this, vp) * s;
   Vec2 off = vp.Offset(), c = ViewCenter();
-  return {k, 0, 0, -k, off.x + vp.designSize.x * 0.5f * s - k * c.x, off.y + vp.designSize.y * 0.5f * s + k * c.y};
+  const Vec2 canvas = vp.CanvasSize();
+  return {k, 0, 0, -k, off.x + canvas.x * 0.5f * s - k * c.x, off.y + canvas.y * 0.5f * s + k * c.y};
 }
 
 Rect Camera::VisibleWorldRect() const {
   const Viewport& vp = GetScene().GetViewport();
-  float halfH = orthographicSize;
-  float halfW = vp.designSize.y > 0 ? halfH * vp.designSize.x / vp.designSize.y : halfH;
+  // A taller canvas shows more of the world at the same scale.
+  const Vec2 canvas = vp.CanvasSize();
+  float halfH = vp.designSize.y > 0 ? orthographicSize * canvas.y / vp.designSize.y : orthographicSize;
+  float halfW = vp.designSize.y > 0 ? orthographicSize * canvas.x / vp.designSize.y : halfH;
   Vec2 c = ViewCenter();
   return {c.x - halfW, c.y - halfH, 2 * halfW, 2 * halfH};
 }

@@ -22,6 +22,24 @@ using FillOrigin = int;
 enum class TextAlign : uint8_t {
   UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
+// Left and right swapped (for right-to-left layouts).
+constexpr TextAlign MirroredAlign(TextAlign a) {
+  const int v = static_cast<int>(a);
+  return static_cast<TextAlign>(v - v % 3 + (2 - v % 3));
+}
+// Horizontal fills start at the other side; radial fills start at the mirrored edge and turn the
+// other way.
+struct MirroredFill {
+  FillOrigin origin;
+  bool clockwise;
+};
+constexpr MirroredFill MirrorFill(FillMethod method, FillOrigin origin, bool clockwise) {
+  switch (method) {
+    case FillMethod::Horizontal: return {1 - origin, clockwise};
+    case FillMethod::Radial360: return {origin == 1 ? 3 : origin == 3 ? 1 : origin, !clockwise};
+    default: return {origin, clockwise};
+  }
+}
 
 struct TextRun {
   std::string text;  // UTF-8

@@ -81,7 +81,8 @@ class Builder {
     out_.screenSize = {screen_.w, screen_.h};
     Vec2 offset = viewport_.Offset();
     float s = viewport_.Scale();
-    out_.canvasArea = {offset.x, offset.y, viewport_.designSize.x * s, viewport_.designSize.y * s};
+    const Vec2 canvas = viewport_.CanvasSize();
+    out_.canvasArea = {offset.x, offset.y, canvas.x * s, canvas.y * s};
 
     scratch_.world.clear();
     scratch_.canvases.clear();
@@ -208,7 +209,8 @@ class Builder {
 Affine2 CanvasToScreenMatrix(const Viewport& vp) {
   float s = vp.Scale();
   Vec2 off = vp.Offset();
-  return {s, 0, 0, -s, off.x + vp.designSize.x * 0.5f * s, off.y + vp.designSize.y * 0.5f * s};
+  const Vec2 canvas = vp.CanvasSize();
+  return {s, 0, 0, -s, off.x + canvas.x * 0.5f * s, off.y + canvas.y * 0.5f * s};
 }
 
 void BuildDrawList(Scene& scene, DrawList& out) { Builder(scene, out).Run(scene); }

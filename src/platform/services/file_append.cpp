@@ -9,7 +9,7 @@
 namespace zv {
 
 bool AppendToFile(const std::filesystem::path& path, std::string_view data, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     error = "cannot open " + path.string() + ": " + std::generic_category().message(errno);
     return false;

@@ -1,5 +1,6 @@
 // Appending whole lines to a file: each call is a single O_APPEND write, so lines from several
-// writers never interleave. The file is created (mode 0600) when missing. Never throws.
+// writers never interleave. The file is created (mode 0600) when missing; a symbolic link in its
+// place is refused rather than followed. Never throws.
 #pragma once
 
 #include <filesystem>

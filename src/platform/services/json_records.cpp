@@ -1,10 +1,10 @@
 #include "platform/services/json_records.h"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <stdexcept>
 #include <system_error>
+
+#include "platform/services/bounded_file.h"
 
 namespace zv {
 namespace {
@@ -15,52 +15,91 @@ const nlohmann::json* Field(const nlohmann::json& object, std::string_view key) 
   return it == object.end() ? nullptr : &*it;
 }
 
-struct TooDeep : std::runtime_error {
-  TooDeep() : std::runtime_error("JSON nested deeper than " + std::to_string(kMaxJsonDepth)) {}
-};
+// Checks the caps in one linear pass over the text, before the parser builds anything: nesting,
+// values (every comma, array and object counts one, so arrays and objects of n entries count
+// about n) and the raw length of every string. Malformed text is left to the parser.
+std::string CheckShape(std::string_view text, const JsonLimits& limits) {
+  int depth = 0;
+  std::size_t values = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case '"': {
+        const std::size_t start = ++i;
+        while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+        if (i - start > limits.maxStringBytes) {
+          return "a string longer than " + std::to_string(limits.maxStringBytes) + " bytes";
+        }
+        break;
+      }
+      case '[':
+      case '{':
+        if (++depth > limits.maxDepth) return "nested deeper than " + std::to_string(limits.maxDepth);
+        [[fallthrough]];
+      case ',':
+        if (++values > limits.maxValues) {
+          return "more than " + std::to_string(limits.maxValues) + " values";
+        }
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
+bool ParseBoundedJson(std::string_view text, const JsonLimits& limits, nlohmann::json& out,
+                      std::string& error) {
+  if (text.size() > limits.maxBytes) {
+    error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
+    return false;
+  }
+  error = CheckShape(text, limits);
+  if (!error.empty()) return false;
+  try {
+    out = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The parser's message quotes the token it stopped in, which may be long: keep it short.
+    error = "not JSON (at byte " + std::to_string(e.byte) + "): " + FlatExcerpt(e.what(), 120);
+    return false;
+  } catch (const std::exception& e) {
+    error = FlatExcerpt(e.what(), 120);
+    return false;
+  }
+  return true;
+}
+
+bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error,
+                  const JsonLimits& limits) {
+  std::optional<std::string> text = ReadRegularFile(path, limits.maxBytes, error);
+  if (!text || !ParseBoundedJson(*text, limits, out, error)) {
+    error = path.filename().string() + ": " + error;
+    return false;
+  }
+  return true;
+}
+
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error,
                   std::size_t maxBytes) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = path.string() + ": not a readable file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": cannot open";
-    return false;
-  }
-  // Read in chunks and stop one byte past the cap, whatever the file claims its size is.
-  std::string text;
-  char chunk[64 * 1024];
-  while (in && text.size() <= maxBytes) {
-    in.read(chunk, sizeof chunk);
-    text.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (text.size() > maxBytes) {
-    error = path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
-    return false;
-  }
+  JsonLimits limits;
+  limits.maxBytes = maxBytes;
+  limits.maxValues = maxBytes;  // a value takes at least one byte
+  limits.maxStringBytes = maxBytes;
+  return ReadJsonFile(path, out, error, limits);
+}
 
-  const nlohmann::json::parser_callback_t limitDepth =
-      [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if (event == nlohmann::json::parse_event_t::object_start ||
-            event == nlohmann::json::parse_event_t::array_start) {
-          if (depth >= kMaxJsonDepth) throw TooDeep();
-        }
-        return true;
-      };
-  try {
-    out = nlohmann::json::parse(text, limitDepth);
-  } catch (const std::exception& e) {
-    error = path.string() + ": " + e.what();
-    return false;
+std::string JsonExcerpt(const nlohmann::json& value) {
+  if (value.is_array()) return "an array of " + std::to_string(value.size()) + " values";
+  if (value.is_object()) return "an object of " + std::to_string(value.size()) + " keys";
+  if (value.is_string()) {
+    return "\"" + FlatExcerpt(value.get_ref<const std::string&>(), 24) + "\"";
   }
-  error.clear();
-  return true;
+  return FlatExcerpt(value.dump(), 24);
 }
 
 int JsonInt(const nlohmann::json& object, std::string_view key, int defaultValue) {

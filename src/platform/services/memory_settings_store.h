@@ -1,12 +1,12 @@
-// MemorySettingsStore: ISettingsStore kept in memory only (tests, and the fallback when no
-// database can be opened). Thread-safe; nothing survives the object.
+// MemorySettingsStore: ISettingsStore kept in memory only (the fakes of the tests). Thread-safe;
+// nothing survives the object.
 #pragma once
 
 #include <map>
 #include <mutex>
 #include <string>
-#include <variant>
 
+#include "platform/services/setting_value.h"
 #include "platform/services/settings_store.h"
 
 namespace zv {
@@ -24,7 +24,7 @@ class MemorySettingsStore final : public ISettingsStore {
   void DeleteAll() override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = SettingValue;
 
   template <class T>
   T Get(std::string_view key, T defaultValue) const;

@@ -1,5 +1,8 @@
 #include "platform/services/paths.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -71,11 +74,27 @@ PathInputs PathInputs::FromEnvironment(std::filesystem::path dataDirOverride) {
   return inputs;
 }
 
+bool CreatePrivateDir(const std::filesystem::path& dir, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(dir, ec)) return true;
+  if (dir.has_parent_path()) std::filesystem::create_directories(dir.parent_path(), ec);
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    error = std::generic_category().message(errno);
+    return false;
+  }
+  if (!std::filesystem::is_directory(dir, ec)) {
+    error = "not a folder";
+    return false;
+  }
+  return true;
+}
+
 Paths::Paths(const PathInputs& inputs)
     : dataDir_(ChooseDataDir(inputs)), assetDir_(ChooseAssetDir(inputs)) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  if (ec) LogError("paths: cannot create data folder ", dataDir_.string(), ": ", ec.message());
+  std::string error;
+  if (!CreatePrivateDir(dataDir_, error)) {
+    LogError("paths: cannot create data folder ", dataDir_.string(), ": ", error);
+  }
 }
 
 bool Paths::IsSafeRelativePath(std::string_view relative) {
@@ -87,6 +106,8 @@ bool Paths::IsSafeRelativePath(std::string_view relative) {
   }
   return true;
 }
+
+std::filesystem::path Paths::FindAssetDir(const PathInputs& inputs) { return ChooseAssetDir(inputs); }
 
 std::optional<std::filesystem::path> Paths::AssetPath(std::string_view relative) const {
   return Join(assetDir_, relative, "asset");

@@ -1,6 +1,7 @@
 // Paths: where the app keeps its data and finds its assets.
 //   DataDir:  the explicit directory from the command line if given, else $XDG_DATA_HOME/zorvex
-//             (absolute values only), else $HOME/.local/share/zorvex; created when missing.
+//             (absolute values only), else $HOME/.local/share/zorvex; created when missing,
+//             readable by its owner only (0700; CreatePrivateDir).
 //   AssetDir: the first existing directory of $ZORVEX_ASSETS, <executable dir>/assets,
 //             <executable dir>/../share/zorvex/assets, the source tree's assets folder; empty if
 //             none exists.
@@ -28,6 +29,10 @@ struct PathInputs {
   static PathInputs FromEnvironment(std::filesystem::path dataDirOverride = {});
 };
 
+// Creates `dir` when missing (its parents with the usual mode, `dir` itself 0700); an existing
+// folder is left as it is. False (with `error`) when it cannot be made.
+bool CreatePrivateDir(const std::filesystem::path& dir, std::string& error);
+
 class Paths {
  public:
   explicit Paths(const PathInputs& inputs);
@@ -39,6 +44,8 @@ class Paths {
   std::optional<std::filesystem::path> DataPath(std::string_view relative) const;
 
   static bool IsSafeRelativePath(std::string_view relative);
+  // The AssetDir that `inputs` give, without creating (or even choosing) a data folder.
+  static std::filesystem::path FindAssetDir(const PathInputs& inputs);
 
  private:
   std::filesystem::path dataDir_;

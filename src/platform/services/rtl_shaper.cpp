@@ -25,11 +25,20 @@ bool HasRtl(std::u32string_view line) {
   });
 }
 
-// Visual, shaped form of one line; falls back to the logical text if FriBidi fails.
-std::u32string ShapeLine(std::u32string_view logical) {
+std::u32string Unchanged(std::u32string_view logical, std::vector<std::size_t>* map) {
+  if (map) {
+    map->resize(logical.size());
+    for (std::size_t i = 0; i < logical.size(); ++i) (*map)[i] = i;
+  }
+  return std::u32string(logical);
+}
+
+}  // namespace
+
+std::u32string RtlShaper::ShapeLine(std::u32string_view logical, std::vector<std::size_t>* visualToLogical) {
   if (!HasRtl(logical) ||
       logical.size() > static_cast<std::size_t>(std::numeric_limits<FriBidiStrIndex>::max())) {
-    return std::u32string(logical);
+    return Unchanged(logical, visualToLogical);
   }
   const auto length = static_cast<FriBidiStrIndex>(logical.size());
   std::vector<FriBidiChar> text(logical.begin(), logical.end());
@@ -44,24 +53,27 @@ std::u32string ShapeLine(std::u32string_view logical) {
   fribidi_get_bracket_types(text.data(), length, types.data(), brackets.data());
   if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base,
                                           levels.data()) == 0) {
-    return std::u32string(logical);
+    return Unchanged(logical, visualToLogical);
   }
   fribidi_get_joining_types(text.data(), length, joining.data());
   fribidi_join_arabic(types.data(), length, levels.data(), joining.data());
   fribidi_shape(flags, levels.data(), length, joining.data(), text.data());
+  std::vector<FriBidiStrIndex> map(text.size());
+  for (std::size_t i = 0; i < map.size(); ++i) map[i] = static_cast<FriBidiStrIndex>(i);
   if (fribidi_reorder_line(flags, types.data(), length, 0, base, levels.data(), text.data(),
-                           nullptr) == 0) {
-    return std::u32string(logical);
+                           map.data()) == 0) {
+    return Unchanged(logical, visualToLogical);
   }
   std::u32string visual;
   visual.reserve(text.size());
-  for (FriBidiChar c : text) {
-    if (c != kLigatureFiller) visual += static_cast<char32_t>(c);
+  if (visualToLogical) visualToLogical->clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == kLigatureFiller) continue;
+    visual += static_cast<char32_t>(text[i]);
+    if (visualToLogical) visualToLogical->push_back(static_cast<std::size_t>(map[i]));
   }
   return visual;
 }
-
-}  // namespace
 
 std::string RtlShaper::Shape(std::string_view utf8) {
   if (!ContainsRtl(utf8)) return std::string(utf8);

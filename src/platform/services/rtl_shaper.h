@@ -9,12 +9,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
 class RtlShaper {
  public:
   static std::string Shape(std::string_view utf8);
+  // One line (no '\n') in visual, shaped form. When `visualToLogical` is given it receives, for
+  // each code point of the result, the index of the logical code point it came from.
+  static std::u32string ShapeLine(std::u32string_view logical, std::vector<std::size_t>* visualToLogical = nullptr);
   static bool ContainsRtl(std::string_view utf8);
   static bool ContainsRtl(std::u32string_view text);
 };

@@ -17,4 +17,13 @@ bool SdlUrlOpener::OpenUrl(const std::string& url) {
   return true;
 }
 
+bool LoggingUrlOpener::OpenUrl(const std::string& url) {
+  if (!IsOpenableUrl(url)) {
+    LogWarning("url: refused to open '", url, "' (only http, https and mailto)");
+    return false;
+  }
+  LogInfo("url: not opening ", url, " (headless or scripted run)");
+  return true;
+}
+
 }  // namespace zv

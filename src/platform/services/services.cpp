@@ -1,12 +1,13 @@
 #include "platform/services/services.h"
 
-#include <system_error>
+#include <string>
 #include <utility>
 
 #include "platform/services/analytics_fanout.h"
 #include "platform/services/curl_http_client.h"
 #include "platform/services/fakes.h"
 #include "platform/services/json_lines_analytics.h"
+#include "platform/services/paths.h"
 #include "platform/services/queued_upload_analytics.h"
 #include "platform/services/sqlite_settings_store.h"
 
@@ -59,9 +60,9 @@ std::unique_ptr<ServiceBundle> MakeFakeServices() {
 }
 
 std::unique_ptr<ServiceBundle> MakeRealServices(const std::filesystem::path& dataDir,
-                                                std::uint32_t seed) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);  // a failure surfaces as logged fallbacks
+                                                std::uint32_t seed, bool openUrls) {
+  std::string error;
+  CreatePrivateDir(dataDir, error);  // a failure surfaces as logged fallbacks
   auto bundle = std::make_unique<ServiceBundle>(seed);
   Services& services = bundle->services_;
   MainQueue& queue = bundle->mainQueue_;
@@ -70,7 +71,11 @@ std::unique_ptr<ServiceBundle> MakeRealServices(const std::filesystem::path& dat
   services.http = http;
   auto* reachability = bundle->Own(std::make_unique<IfaddrsReachability>());
   services.reachability = reachability;
-  services.urlOpener = bundle->Own(std::make_unique<SdlUrlOpener>());
+  if (openUrls) {
+    services.urlOpener = bundle->Own(std::make_unique<SdlUrlOpener>());
+  } else {
+    services.urlOpener = bundle->Own(std::make_unique<LoggingUrlOpener>());
+  }
   services.deviceInfo = bundle->Own(std::make_unique<SystemDeviceInfo>());
 
   auto* local = bundle->Own(std::make_unique<JsonLinesAnalytics>(dataDir / "analytics.jsonl"));

@@ -6,7 +6,8 @@
 //   canned HTTP, settable reachability, fixed device info), Random seeded with 12345.
 // MakeRealServices(dataDir, seed): SQLite settings at dataDir/settings.db, analytics to both
 //   dataDir/analytics.jsonl and the upload queue dataDir/analytics-queue.jsonl (no upload URL),
-//   libcurl HTTP, getifaddrs reachability, SDL URL opener, system device info. Audio is NullAudio
+//   libcurl HTTP, getifaddrs reachability, the SDL URL opener (or, with openUrls false, one that
+//   only logs the URL: headless and scripted runs), system device info. Audio is NullAudio
 //   and haptics NullHaptics until the front end installs its SDL outputs with ReplaceAudio /
 //   ReplaceHaptics, which it must do before handing out Services.
 // Main thread only.
@@ -83,7 +84,7 @@ class ServiceBundle {
  private:
   friend std::unique_ptr<ServiceBundle> MakeFakeServices();
   friend std::unique_ptr<ServiceBundle> MakeRealServices(const std::filesystem::path&,
-                                                         std::uint32_t);
+                                                         std::uint32_t, bool);
 
   // Keeps `service` alive for the bundle's lifetime and returns it.
   template <class T>
@@ -106,6 +107,6 @@ class ServiceBundle {
 
 std::unique_ptr<ServiceBundle> MakeFakeServices();
 std::unique_ptr<ServiceBundle> MakeRealServices(const std::filesystem::path& dataDir,
-                                                std::uint32_t seed);
+                                                std::uint32_t seed, bool openUrls = true);
 
 }  // namespace zv

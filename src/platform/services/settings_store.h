@@ -5,6 +5,7 @@
 // (for persistent stores).
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,14 @@ class ISettingsStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 };
+
+// `value` + `delta` clamped to int's range: counters read from the store are outside input, so a
+// stored INT_MAX stays INT_MAX instead of overflowing.
+constexpr int SaturatingAdd(int value, int delta) {
+  const long long sum = static_cast<long long>(value) + delta;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
 
 }  // namespace zv

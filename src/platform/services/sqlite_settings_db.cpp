@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "platform/services/log.h"
@@ -10,14 +13,7 @@
 namespace zv {
 namespace {
 
-constexpr int kSchemaVersion = 1;
-constexpr int kBusyTimeoutMs = 2000;
-
-constexpr std::string_view kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+constexpr int kOpenBusyTimeoutMs = 2000;
 
 // Resets a statement and clears its bindings when the scope ends.
 class StatementScope {
@@ -42,10 +38,6 @@ bool IsDamage(int code) {
   switch (code & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_SCHEMA:
     case SQLITE_FORMAT:
       return true;
     default:
@@ -65,7 +57,9 @@ bool Fail(SqliteOpenFailure& failure, bool damaged, std::string message) {
 }
 
 bool FailFromDb(SqliteOpenFailure& failure, sqlite3* db) {
-  return Fail(failure, IsDamage(sqlite3_extended_errcode(db)), ErrorOf(db));
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  failure.busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+  return Fail(failure, IsDamage(code), ErrorOf(db));
 }
 
 // Runs a statement that yields one row of one column and returns that column as text.
@@ -92,10 +86,14 @@ bool QuerySingleText(sqlite3* db, const char* sql, std::string& out, SqliteOpenF
   return ok;
 }
 
+bool Exec(sqlite3* db, const char* sql, SqliteOpenFailure& failure) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || FailFromDb(failure, db);
+}
+
 bool CheckIntegrity(sqlite3* db, SqliteOpenFailure& failure) {
   std::string result;
-  if (!QuerySingleText(db, "PRAGMA quick_check", result, failure)) return false;
-  if (result != "ok") return Fail(failure, true, "quick_check failed: " + result);
+  if (!QuerySingleText(db, "PRAGMA integrity_check(1)", result, failure)) return false;
+  if (result != "ok") return Fail(failure, true, "integrity check failed: " + result);
   return true;
 }
 
@@ -103,12 +101,10 @@ bool ConfigureJournal(sqlite3* db, SqliteOpenFailure& failure) {
   std::string mode;
   if (!QuerySingleText(db, "PRAGMA journal_mode = WAL", mode, failure)) return false;
   if (mode != "wal") LogWarning("settings: WAL journal refused, using mode ", mode);
-  if (sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return FailFromDb(failure, db);
-  }
-  return true;
+  return Exec(db, "PRAGMA synchronous = FULL", failure);
 }
 
+// The table has the columns key, type and value (others, from a later version, are tolerated).
 bool HasExpectedColumns(sqlite3* db, SqliteOpenFailure& failure) {
   static constexpr std::array<std::string_view, 3> kColumns = {"key", "type", "value"};
   sqlite3_stmt* statement = nullptr;
@@ -116,36 +112,78 @@ bool HasExpectedColumns(sqlite3* db, SqliteOpenFailure& failure) {
     sqlite3_finalize(statement);
     return FailFromDb(failure, db);
   }
-  std::size_t count = 0;
-  bool matches = true;
+  std::size_t found = 0;
   while (sqlite3_step(statement) == SQLITE_ROW) {
     const unsigned char* name = sqlite3_column_text(statement, 1);
     const std::string_view column = name ? reinterpret_cast<const char*>(name) : "";
-    if (count >= kColumns.size() || column != kColumns[count]) matches = false;
-    ++count;
+    for (std::string_view expected : kColumns) found += column == expected;
   }
   sqlite3_finalize(statement);
-  if (!matches || count != kColumns.size()) {
-    return Fail(failure, true, "unexpected columns in table settings");
-  }
+  if (found != kColumns.size()) return Fail(failure, true, "table settings lacks key, type or value");
   return true;
 }
 
-bool EnsureSchema(sqlite3* db, SqliteOpenFailure& failure) {
-  std::string version;
+// Creates the schema when the file holds nothing yet. The emptiness is checked again inside an
+// IMMEDIATE transaction, so of several processes starting together exactly one creates it.
+bool CreateSchemaIfEmpty(sqlite3* db, SqliteOpenFailure& failure) {
+  if (!Exec(db, "BEGIN IMMEDIATE", failure)) return false;
   std::string tables;
-  if (!QuerySingleText(db, "PRAGMA user_version", version, failure)) return false;
-  if (!QuerySingleText(db, "SELECT count(*) FROM sqlite_master", tables, failure)) return false;
-  if (version == "0" && tables == "0") {
-    if (sqlite3_exec(db, kCreateSchema.data(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-      return FailFromDb(failure, db);
-    }
-    return true;
+  const bool ok =
+      QuerySingleText(db, "SELECT count(*) FROM sqlite_master", tables, failure) &&
+      (tables != "0" ||
+       Exec(db,
+            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+            "NULL, value); PRAGMA user_version = 1;",
+            failure)) &&
+      Exec(db, "COMMIT", failure);
+  if (!ok) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
+bool EnsureSchema(sqlite3* db, bool writable, SqliteOpenFailure& failure) {
+  // Both in one statement, so one snapshot: another process may create the schema meanwhile.
+  std::string both;
+  if (!QuerySingleText(db,
+                       "SELECT user_version || ' ' || (SELECT count(*) FROM sqlite_master) FROM "
+                       "pragma_user_version",
+                       both, failure)) {
+    return false;
   }
-  if (version != std::to_string(kSchemaVersion)) {
+  const std::size_t space = both.find(' ');
+  std::string version = both.substr(0, space);
+  const std::string tables = space == std::string::npos ? "" : both.substr(space + 1);
+  if (version == "0" && tables == "0") {
+    if (!writable) return Fail(failure, false, "no settings yet and the file cannot be written");
+    if (!CreateSchemaIfEmpty(db, failure)) return false;
+    if (!QuerySingleText(db, "PRAGMA user_version", version, failure)) return false;
+  }
+  const long long number = std::atoll(version.c_str());
+  if (number > SqliteSettingsDb::kSchemaVersion && std::to_string(number) == version) {
+    failure.newerVersion = true;
+    if (writable) return Fail(failure, false, "written by a newer version (schema " + version + ")");
+  } else if (version != std::to_string(SqliteSettingsDb::kSchemaVersion)) {
     return Fail(failure, true, "unknown schema version " + version);
   }
   return HasExpectedColumns(db, failure);
+}
+
+// A file: URI for `path` with `query`, every byte but the plainest percent-encoded.
+std::string FileUri(const std::filesystem::path& path, std::string_view query) {
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '.' || c == '-' || c == '_';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  uri += '?';
+  uri += query;
+  return uri;
 }
 
 }  // namespace
@@ -160,10 +198,26 @@ SqliteSettingsDb::~SqliteSettingsDb() {
 }
 
 std::unique_ptr<SqliteSettingsDb> SqliteSettingsDb::Open(const std::filesystem::path& path,
+                                                         SqliteOpenMode mode,
                                                          SqliteOpenFailure& failure) {
+  failure = {};
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  int rc = SQLITE_OK;
+  switch (mode) {
+    case SqliteOpenMode::ReadWrite:
+      rc = sqlite3_open_v2(path.c_str(), &raw,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                               SQLITE_OPEN_NOFOLLOW,
+                           nullptr);
+      break;
+    case SqliteOpenMode::ReadOnly:
+      rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+      break;
+    case SqliteOpenMode::Immutable:
+      rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &raw,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+      break;
+  }
   // The wrapper owns the handle from here on, even when opening failed.
   std::unique_ptr<SqliteSettingsDb> db(new SqliteSettingsDb(raw));
   if (raw == nullptr) {
@@ -175,26 +229,39 @@ std::unique_ptr<SqliteSettingsDb> SqliteSettingsDb::Open(const std::filesystem::
     return nullptr;
   }
   sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+  const bool writable = mode == SqliteOpenMode::ReadWrite && !db->IsReadOnly();
   // Validation only reads, so a file that is then moved aside keeps its original bytes.
-  if (!CheckIntegrity(raw, failure) || !EnsureSchema(raw, failure) ||
-      !ConfigureJournal(raw, failure) || !db->Prepare(failure)) {
+  if (!CheckIntegrity(raw, failure) || !EnsureSchema(raw, writable, failure) ||
+      (writable && !ConfigureJournal(raw, failure)) || !db->Prepare(writable, failure)) {
     return nullptr;
   }
   return db;
 }
 
-bool SqliteSettingsDb::Prepare(SqliteOpenFailure& failure) {
-  const std::pair<sqlite3_stmt**, const char*> statements[] = {
+bool SqliteSettingsDb::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") != 0; }
+
+void SqliteSettingsDb::SetBusyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
+
+bool SqliteSettingsDb::Prepare(bool writable, SqliteOpenFailure& failure) {
+  const std::pair<sqlite3_stmt**, const char*> reads[] = {
       {&select_, "SELECT type, value FROM settings WHERE key = ?1"},
+      {&exists_, "SELECT 1 FROM settings WHERE key = ?1"},
+  };
+  const std::pair<sqlite3_stmt**, const char*> writes[] = {
       {&upsert_,
        "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
        "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
-      {&exists_, "SELECT 1 FROM settings WHERE key = ?1"},
       {&delete_, "DELETE FROM settings WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM settings"},
   };
-  for (const auto& [target, sql] : statements) {
+  for (const auto& [target, sql] : reads) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr) != SQLITE_OK) {
+      return FailFromDb(failure, db_);
+    }
+  }
+  if (!writable) return true;
+  for (const auto& [target, sql] : writes) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr) != SQLITE_OK) {
       return FailFromDb(failure, db_);
     }
@@ -237,47 +304,52 @@ bool SqliteSettingsDb::Has(std::string_view key) {
   return sqlite3_step(exists_) == SQLITE_ROW;
 }
 
-void SqliteSettingsDb::BindUpsert(std::string_view key, SettingType type) {
-  BindText(upsert_, 1, key);
-  sqlite3_bind_int(upsert_, 2, static_cast<int>(type));
-}
-
 bool SqliteSettingsDb::StepDone(sqlite3_stmt* statement) {
   return sqlite3_step(statement) == SQLITE_DONE;
 }
 
-bool SqliteSettingsDb::WriteInt(std::string_view key, std::int64_t value) {
+bool SqliteSettingsDb::Apply(const SettingWrite& write) {
+  if (upsert_ == nullptr) return false;
+  switch (write.kind) {
+    case SettingWrite::Kind::Delete: {
+      StatementScope scope(delete_);
+      BindText(delete_, 1, write.key);
+      return StepDone(delete_);
+    }
+    case SettingWrite::Kind::DeleteAll: {
+      StatementScope scope(deleteAll_);
+      return StepDone(deleteAll_);
+    }
+    case SettingWrite::Kind::Set: break;
+  }
   StatementScope scope(upsert_);
-  BindUpsert(key, SettingType::Int);
-  sqlite3_bind_int64(upsert_, 3, value);
+  BindText(upsert_, 1, write.key);
+  if (const int* i = std::get_if<int>(&write.value)) {
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(SettingType::Int));
+    sqlite3_bind_int64(upsert_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&write.value)) {
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(SettingType::Float));
+    sqlite3_bind_double(upsert_, 3, *f);
+  } else {
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(SettingType::String));
+    BindText(upsert_, 3, std::get<std::string>(write.value));
+  }
   return StepDone(upsert_);
 }
 
-bool SqliteSettingsDb::WriteFloat(std::string_view key, double value) {
-  StatementScope scope(upsert_);
-  BindUpsert(key, SettingType::Float);
-  sqlite3_bind_double(upsert_, 3, value);
-  return StepDone(upsert_);
-}
-
-bool SqliteSettingsDb::WriteString(std::string_view key, std::string_view value) {
-  StatementScope scope(upsert_);
-  BindUpsert(key, SettingType::String);
-  BindText(upsert_, 3, value);
-  return StepDone(upsert_);
-}
-
-bool SqliteSettingsDb::Delete(std::string_view key) {
-  StatementScope scope(delete_);
-  BindText(delete_, 1, key);
-  return StepDone(delete_);
-}
-
-bool SqliteSettingsDb::DeleteAll() {
-  StatementScope scope(deleteAll_);
-  return StepDone(deleteAll_);
+bool SqliteSettingsDb::InsertAll(const std::vector<SettingWrite>& rows) {
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  for (const SettingWrite& row : rows) {
+    if (!Apply(row)) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::string SqliteSettingsDb::LastError() const { return ErrorOf(db_); }
+
+int SqliteSettingsDb::LastErrorCode() const { return sqlite3_extended_errcode(db_); }
 
 }  // namespace zv

@@ -1,21 +1,39 @@
 // SqliteSettingsStore: the app's ISettingsStore, one SQLite file in WAL mode with
-// synchronous=FULL, so every Set/Delete is on disk before it returns (a process killed right after
-// loses nothing). A file that is not a database, is damaged or holds a foreign schema is renamed to
-// `<name>.corrupt-<timestamp>` (with its -wal/-shm) and rebuilt empty, logging one line. If no
-// database can be made at all, the store keeps values in memory for this run and logs that.
-// Thread-safe (calls are serialised). Construction never throws on file problems.
+// synchronous=FULL. A write normally reaches the disk before the call returns (a process killed
+// right after loses nothing), and never holds the caller for more than a few milliseconds:
+//   - when the file is busy (another process holds the write lock), the disk is full or I/O
+//     fails, the write is kept in memory (reads see it at once) and a background thread saves
+//     the waiting keys in order, each with its latest value, until they are durable; later
+//     writes wait behind them;
+//   - when the file cannot be written for the whole run (read-only file or folder, a schema of a
+//     newer version, a -wal that is not a file), what is stored is read and the run's writes
+//     stay in memory on top of it; one log line says that settings cannot be saved. A file that
+//     proves damaged while in use is treated so for the rest of the run (and salvaged at the
+//     next start).
+// Opening: a file that is damaged or holds a foreign schema has its readable rows salvaged into a
+// rebuilt file and is renamed to `<name>.corrupt-<timestamp>` (with its -wal/-shm), logging how
+// many keys were kept. A new file is created 0600, never through a symbolic link. If no database
+// can be used at all the store keeps values in memory for this run and logs that.
+// Thread-safe (calls are serialised). Construction never throws on file problems; the destructor
+// waits a bounded time for queued writes and logs any it had to drop.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/services/settings_store.h"
+#include "platform/services/sqlite_settings_db.h"
 
 namespace zv {
-
-class MemorySettingsStore;
-class SqliteSettingsDb;
 
 class SqliteSettingsStore final : public ISettingsStore {
  public:
@@ -32,18 +50,57 @@ class SqliteSettingsStore final : public ISettingsStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
-  // False when the store fell back to memory.
-  bool IsPersistent() const { return db_ != nullptr; }
+  // True when writes can reach the file (false: read-only for this run, or memory only).
+  bool IsPersistent() const;
+  // True when the store reads a file (writable or not).
+  bool HasFile() const { return db_ != nullptr; }
+  // Keys (and a DeleteAll) kept in memory, waiting to be saved.
+  std::size_t PendingWrites() const;
+  // Waits until no write is pending or `limit` passes; true when everything is durable (false
+  // for a store that cannot save).
+  bool WaitUntilDurable(std::chrono::milliseconds limit) const;
   const std::filesystem::path& Path() const { return path_; }
 
+  // Longest a write on the calling thread waits for another connection's lock.
+  static constexpr int kCallerBusyTimeoutMs = 2;
+
  private:
+  using Overlay = std::map<std::string, std::optional<SettingValue>, std::less<>>;
+
   void Open();
-  void ReportWriteFailure(std::string_view operation, std::string_view key) const;
+  void OpenWritable();
+  void OpenReadOnly(const std::string& why);
+  void Write(SettingWrite write);
+  void Remember(const SettingWrite& write);
+  void Queue(const SettingWrite& write);
+  // The file proved damaged in use: the run goes on in memory on top of what it still reads.
+  void StopSaving(const SettingWrite& failed);
+  bool HasPending() const { return clearPending_ || !pendingKeys_.empty(); }
+  // The run's value for key when it differs from the file: a value, or nullopt for deleted.
+  const std::optional<SettingValue>* InMemory(std::string_view key) const;
+  template <class T>
+  std::optional<T> Read(std::string_view key) const;
+  void RetryLoop();
 
   std::filesystem::path path_;
-  mutable std::mutex mutex_;
   std::unique_ptr<SqliteSettingsDb> db_;
-  std::unique_ptr<MemorySettingsStore> fallback_;
+  bool writable_ = false;
+
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  Overlay overlay_;           // writes not (yet) in the file
+  bool overlayCleared_ = false;  // a DeleteAll not yet in the file hides every stored key
+  // Keys whose value in overlay_ is not in the file yet, in the order they first went unsaved; a
+  // key written again while it waits keeps its place and is saved with its latest value, so the
+  // queue never outgrows the number of keys. Each write bumps its key's version, so a save that
+  // raced a newer write is done again.
+  std::deque<std::string> pendingKeys_;
+  std::map<std::string, std::uint64_t, std::less<>> pendingVersions_;
+  bool clearPending_ = false;  // a DeleteAll to apply before the keys
+  std::uint64_t clearVersion_ = 0;
+  bool stopping_ = false;
+  bool reportedQueue_ = false;
+  std::thread retry_;
 };
 
 }  // namespace zv

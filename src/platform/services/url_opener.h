@@ -23,4 +23,10 @@ class SdlUrlOpener final : public IUrlOpener {
   bool OpenUrl(const std::string& url) override;
 };
 
+// Headless and scripted runs: logs the URL it would open ("url: not opening ... (headless run)").
+class LoggingUrlOpener final : public IUrlOpener {
+ public:
+  bool OpenUrl(const std::string& url) override;
+};
+
 }  // namespace zv

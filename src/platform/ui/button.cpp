@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/render/canvas_group.h"
+#include "platform/ui/acts_once_per_show.h"
 
 namespace zv {
 
@@ -18,7 +19,7 @@ bool Button::IsInteractable() const {
 }
 
 void Button::Click() {
-  if (!IsInteractable()) return;
+  if (!IsInteractable() || !ActsOncePerShow::TrySpend(Object())) return;
   Ref<Button> self(this);
   if (auto hook = ClickHook()) hook(*this);
   if (self) onClick.Invoke();

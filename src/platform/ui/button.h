@@ -1,5 +1,6 @@
 // A clickable control. Click (from OnPointerClick or from code) does nothing unless the button is
-// interactable: its own flag, no non-interactable CanvasGroup above it, active and enabled.
+// interactable: its own flag, no non-interactable CanvasGroup above it, active and enabled; under
+// an ActsOncePerShow panel only the panel's first click of a showing acts.
 // A click first calls the process-wide click hook (the app plays its click sound there and is
 // expected to honour `playClickSound`), then the listeners in order (a copy of the list, so
 // listeners may change it).

@@ -17,6 +17,10 @@ class Canvas : public Component {
   bool worldSpace = false;
 };
 
+// Keeps every overlay canvas (one without a rect transform above it) at the viewport's canvas
+// size: checks the size once per frame before Update and re-lays out the canvases that differ.
+void FitCanvasesToViewport(Scene& scene);
+
 // The nearest canvas on the object or above it (any, enabled or not); null when there is none.
 inline const Canvas* CanvasAbove(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->Parent())
@@ -28,7 +32,8 @@ inline const Canvas* CanvasAbove(const GameObject& object) {
 inline GameObject* CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0, GameObject* parent = nullptr) {
   GameObject* o = scene.CreateObject(std::move(name), parent);
   auto* rt = o->AddComponent<RectTransform>();
-  rt->Place({0.5f, 0.5f}, {0, 0}, scene.GetViewport().designSize);
+  rt->Place({0.5f, 0.5f}, {0, 0}, scene.GetViewport().CanvasSize());
+  FitCanvasesToViewport(scene);  // starts following the window
   o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
   return o;
 }

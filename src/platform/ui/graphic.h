@@ -13,6 +13,9 @@ class Graphic : public Renderer {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
+  // A directional icon (back arrow, chevron): drawn flipped left to right while its rect is laid
+  // out mirrored (rect_transform.h).
+  bool mirrorsWithLayout = false;
 
   bool RaycastTarget() const override;
   Color GetColor() const override { return color; }
@@ -21,8 +24,13 @@ class Graphic : public Renderer {
   // The rect transform's local rect (relative to the pivot), empty without one.
   Rect LocalRect() const;
   RectTransform* RectTransformPtr() const { return ObjectPtr() ? Object().Rect() : nullptr; }
+  // The rect is laid out right to left.
+  bool LaidOutMirrored() const;
 
  protected:
+  // The context to emit with: `ctx` flipped about the rect's centre for a mirrored directional icon.
+  DrawContext DirectionalContext(const DrawContext& ctx) const;
+
   void Awake() override;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 
+#include "platform/core/scene.h"
 #include "platform/render/rect_bounds.h"
 #include "platform/ui/png_size.h"
 
@@ -84,8 +85,27 @@ bool Image::ScreenBounds(const DrawContext& ctx, Rect& out) const {
   return true;
 }
 
+Rect Image::WindowCovering(Rect r) const {
+  if (visual.source != Visual::Source::Shape || visual.shape == ShapeKind::Circle || visual.shape == ShapeKind::Ring)
+    return r;
+  const Viewport& vp = GetScene().GetViewport();
+  const Rect window = vp.WindowInCanvas();
+  const Vec2 canvas = vp.CanvasSize();
+  if (window.w <= canvas.x + 0.5f && window.h <= canvas.y + 0.5f) return r;
+  const Affine2& m = Object().WorldMatrix();
+  if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return r;
+  const Vec2 lo = m.Apply({r.x, r.y}), hi = m.Apply({r.x + r.w, r.y + r.h});
+  constexpr float kSlack = 0.5f;
+  if (lo.x > -canvas.x * 0.5f + kSlack || hi.x < canvas.x * 0.5f - kSlack || lo.y > -canvas.y * 0.5f + kSlack ||
+      hi.y < canvas.y * 0.5f - kSlack)
+    return r;
+  const Affine2 inverse = m.Inverse();
+  const Vec2 a = inverse.Apply({window.x, window.y}), b = inverse.Apply({window.x + window.w, window.y + window.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
 void Image::Emit(DrawContext& ctx) const {
-  Rect r = DrawRect();
+  Rect r = WindowCovering(DrawRect());
   if (shadow.enabled) {
     DrawItem& s = ctx.Add(DrawKind::Shape);
     s.rect = ShadowRect(r);
@@ -103,7 +123,13 @@ void Image::Emit(DrawContext& ctx) const {
   v.fillAmount = Clamp01(fillAmount);
   v.fillOrigin = fillOrigin;
   v.fillClockwise = fillClockwise;
-  v.Emit(ctx, r);
+  if (LaidOutMirrored()) {
+    const MirroredFill m = MirrorFill(fillMethod, fillOrigin, fillClockwise);
+    v.fillOrigin = m.origin;
+    v.fillClockwise = m.clockwise;
+  }
+  DrawContext drawn = DirectionalContext(ctx);
+  v.Emit(drawn, r);
 }
 
 }  // namespace zv

@@ -7,6 +7,8 @@
 //     square, centred in the rect. Shapes always fill the rect.
 //   - The shadow is a rounded rect (or circle) emitted before the image: offset, grown by
 //     `spread` on each side, in the shadow colour times the image's alpha.
+//   - A shape that covers the whole canvas (a backdrop, a dimming scrim) is drawn over the whole
+//     window when the window is wider than the canvas (viewport: the content stays centred).
 // Sprite paths go through the process-wide sprite path resolver (identity by default; the front
 // end installs one that maps asset-relative paths to files) before their header is read.
 #pragma once
@@ -62,6 +64,7 @@ class Image : public Graphic {
  private:
   std::optional<std::pair<int, int>> SpriteSize() const;
   Rect ShadowRect(Rect drawn) const;
+  Rect WindowCovering(Rect drawn) const;
   mutable std::string cachedSprite_;
   mutable std::optional<std::pair<int, int>> cachedSize_;
   mutable bool cacheValid_ = false;

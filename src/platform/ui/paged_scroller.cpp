@@ -67,15 +67,23 @@ int PagedSnapScroller::CurrentPage() const {
   return best;
 }
 
+float PagedSnapScroller::ForwardSign() const {
+  const GameObject* c = content.Get();
+  return horizontal && c && c->Rect() && c->Rect()->Mirrored() ? -1.0f : 1.0f;
+}
+
+// Read as the layout shows it: a mirrored pager moves with the pointer, page 0 at the right.
 float PagedSnapScroller::ContentPosition() const {
   GameObject* c = content.Get();
-  return c && c->Rect() ? AxisOf(c->Rect()->AnchoredPosition(), Axis()) : 0;
+  if (!c || !c->Rect()) return 0;
+  return horizontal ? c->Rect()->VisualAnchoredX() : c->Rect()->AnchoredPosition().y;
 }
 
 void PagedSnapScroller::SetContentPosition(float p) {
   GameObject* c = content.Get();
   if (!c || !c->Rect()) return;
   Vec2 pos = c->Rect()->AnchoredPosition();
+  if (horizontal && c->Rect()->Mirrored()) p = -p;
   SetAxis(pos, Axis(), p);
   c->Rect()->SetAnchoredPosition(pos);
 }
@@ -137,11 +145,14 @@ bool PagedSnapScroller::OnDrag(PointerEvent& ev) {
   std::vector<GameObject*> pages = Pages();
   if (!pages.empty()) {
     // Past the ends (first page right of / last page left of the centre) the content moves half as far.
-    float first = OffsetToCenter(*pages.front()), last = OffsetToCenter(*pages.back());
+    // Mirrored, the pages run right to left: read the offsets along the page order.
+    const float along = ForwardSign();
+    float first = OffsetToCenter(*pages.front()) * along, last = OffsetToCenter(*pages.back()) * along;
+    const float d = delta * along;
     bool pastStart = horizontal ? first < 0 : first > 0;
     bool pastEnd = horizontal ? last > 0 : last < 0;
-    bool outward = horizontal ? (pastStart && delta > 0) || (pastEnd && delta < 0)
-                              : (pastStart && delta < 0) || (pastEnd && delta > 0);
+    bool outward = horizontal ? (pastStart && d > 0) || (pastEnd && d < 0)
+                              : (pastStart && d < 0) || (pastEnd && d > 0);
     if (outward) delta *= 0.5f;
   }
   SetContentPosition(ContentPosition() + delta);
@@ -156,10 +167,17 @@ bool PagedSnapScroller::OnEndDrag(PointerEvent& ev) {
   int target = CurrentPage();
   if (std::fabs(velocity_) >= flickVelocity) {
     // Content moving towards -x (or +y when vertical) brings the next page in.
-    int dir = (horizontal ? velocity_ < 0 : velocity_ > 0) ? 1 : -1;
+    int dir = (horizontal ? velocity_ * ForwardSign() < 0 : velocity_ > 0) ? 1 : -1;
     target = dir > 0 ? std::max(target, dragStartPage_ + 1) : std::min(target, dragStartPage_ - 1);
   }
   GoToPage(target, true);
+  return true;
+}
+
+bool PagedSnapScroller::OnScroll(PointerEvent& ev) {
+  const float steps = horizontal ? ev.scrollSteps.x * ForwardSign() : ev.scrollSteps.y;
+  if (!IsActiveAndEnabled() || dragging_ || steps == 0) return false;
+  GoToPage(TargetPage() + (steps > 0 ? 1 : -1));
   return true;
 }
 

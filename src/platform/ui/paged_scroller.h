@@ -1,6 +1,6 @@
 // A pager: the children of `content` are pages of equal size (`pageSize` along the axis, the
-// viewport's size when <= 0) laid side by side `spacing` apart (left to right, or top to bottom
-// when vertical). Dragging moves the content along the axis (with resistance past the first and
+// viewport's size when <= 0) laid side by side `spacing` apart (left to right, right to left in a
+// mirrored layout, or top to bottom when vertical). Dragging moves the content along the axis (with resistance past the first and
 // last page); on release it glides to the page nearest the viewport's centre, or to the next or
 // previous page on a flick (release speed >= flickVelocity, canvas units per second), over
 // snapDuration seconds of unscaled time with an ease-out curve.
@@ -47,6 +47,8 @@ class PagedSnapScroller : public Component {
   bool OnBeginDrag(PointerEvent& ev) override;
   bool OnDrag(PointerEvent& ev) override;
   bool OnEndDrag(PointerEvent& ev) override;
+  // Sideways touchpad steps turn the page (in the layout's direction); vertical ones pass on.
+  bool OnScroll(PointerEvent& ev) override;
 
  protected:
   void Start() override;
@@ -55,6 +57,8 @@ class PagedSnapScroller : public Component {
 
  private:
   int Axis() const { return horizontal ? 0 : 1; }
+  // -1 when the pages run right to left (a mirrored layout), else 1.
+  float ForwardSign() const;
   GameObject* ViewportObject() const;
   std::vector<GameObject*> Pages() const;
   float PageExtent() const;

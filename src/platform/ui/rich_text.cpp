@@ -1,6 +1,12 @@
 #include "platform/ui/rich_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
+
+#include "platform/services/rtl_shaper.h"
+#include "platform/services/utf8.h"
 
 namespace zv {
 
@@ -149,6 +155,66 @@ std::string StripRichText(std::string_view text) {
   out.reserve(text.size());
   for (const TextRun& r : ParseRichText(text)) out += r.text;
   return out;
+}
+
+namespace {
+
+std::string HexColor(Color c) {
+  auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  char buf[10];
+  std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return buf;
+}
+
+}  // namespace
+
+std::string ComposeRichText(const std::vector<TextRun>& runs) {
+  std::string out;
+  for (const TextRun& r : runs) {
+    if (r.hasColor) out += "<color=#" + HexColor(r.color) + ">";
+    if (r.bold) out += "<b>";
+    out += r.text;
+    if (r.bold) out += "</b>";
+    if (r.hasColor) out += "</color>";
+  }
+  return out;
+}
+
+std::string ShapeRichText(std::string_view text) {
+  if (!RtlShaper::ContainsRtl(text)) return std::string(text);
+  const std::vector<TextRun> runs = ParseRichText(text);
+  if (runs.size() <= 1 && StripRichText(text) == text) return RtlShaper::Shape(text);
+  // Logical text of all runs with the run index of every code point.
+  std::u32string logical;
+  std::vector<std::size_t> styleOf;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    std::u32string part = DecodeUtf8(runs[r].text);
+    logical += part;
+    styleOf.insert(styleOf.end(), part.size(), r);
+  }
+  std::vector<TextRun> shaped;
+  auto append = [&](char32_t c, std::size_t style) {
+    const TextRun& from = runs[style];
+    if (shaped.empty() || shaped.back().bold != from.bold || shaped.back().hasColor != from.hasColor ||
+        (from.hasColor && !(shaped.back().color == from.color))) {
+      TextRun run = from;
+      run.text.clear();
+      shaped.push_back(std::move(run));
+    }
+    shaped.back().text += EncodeUtf8(std::u32string_view(&c, 1));
+  };
+  std::vector<std::size_t> map;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = logical.find(U'\n', start);
+    const std::size_t stop = end == std::u32string::npos ? logical.size() : end;
+    const std::u32string visual = RtlShaper::ShapeLine(std::u32string_view(logical).substr(start, stop - start), &map);
+    for (std::size_t i = 0; i < visual.size(); ++i) append(visual[i], styleOf[start + map[i]]);
+    if (end == std::u32string::npos) break;
+    append(U'\n', styleOf[end]);
+    start = end + 1;
+  }
+  return ComposeRichText(shaped);
 }
 
 }  // namespace zv

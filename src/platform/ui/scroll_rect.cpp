@@ -71,17 +71,19 @@ Rect ScrollRect::ContentBounds() const {
   return b;
 }
 
+// Positions are read as the layout shows them, so a mirrored content moves with the pointer.
 Vec2 ScrollRect::ContentPosition() const {
   GameObject* c = content.Get();
-  return c && c->Rect() ? c->Rect()->AnchoredPosition() : Vec2{};
+  return c && c->Rect() ? Vec2{c->Rect()->VisualAnchoredX(), c->Rect()->AnchoredPosition().y} : Vec2{};
 }
 
 void ScrollRect::SetContentPosition(Vec2 position) {
   GameObject* c = content.Get();
   if (!c || !c->Rect()) return;
-  Vec2 current = c->Rect()->AnchoredPosition();
+  Vec2 current = ContentPosition();
   if (!horizontal) position.x = current.x;
   if (!vertical) position.y = current.y;
+  if (c->Rect()->Mirrored()) position.x = -position.x;
   c->Rect()->SetAnchoredPosition(position);
 }
 
@@ -165,6 +167,22 @@ bool ScrollRect::OnEndDrag(PointerEvent& ev) {
   bool was = dragging_;
   dragging_ = false;
   return was;
+}
+
+bool ScrollRect::OnScroll(PointerEvent& ev) {
+  if (!IsActiveAndEnabled() || !content || !ContentParent() || InGesture()) return false;
+  Vec2 steps = ev.scrollSteps;
+  if (horizontal && !vertical && steps.x == 0) steps.x = steps.y;
+  const Vec2 move{horizontal ? -steps.x * scrollSensitivity : 0, vertical ? steps.y * scrollSensitivity : 0};
+  if (move.x == 0 && move.y == 0) return false;
+  const Vec2 start = ContentPosition();
+  Vec2 position = start + move;
+  position += CalculateOffset(position - start);
+  constexpr float kStill = 0.01f;
+  if (std::fabs(position.x - start.x) < kStill && std::fabs(position.y - start.y) < kStill) return false;
+  velocity_ = {};
+  SetContentPosition(position);
+  return true;
 }
 
 void ScrollRect::OnDisable() {

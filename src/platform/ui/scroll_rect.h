@@ -34,6 +34,7 @@ class ScrollRect : public Component {
   bool inertia = true;
   float decelerationRate = 0.135f;
   bool forwardCrossAxisDrags = true;
+  float scrollSensitivity = 120;  // canvas units per wheel step
   UiEvent<Vec2> onValueChanged;
 
   Vec2 NormalizedPosition() const;
@@ -52,6 +53,10 @@ class ScrollRect : public Component {
   bool OnBeginDrag(PointerEvent& ev) override;
   bool OnDrag(PointerEvent& ev) override;
   bool OnEndDrag(PointerEvent& ev) override;
+  // Wheel and touchpad: scrollSensitivity canvas units a step, kept inside the bounds; a view that
+  // only scrolls sideways takes the vertical steps too. Unhandled (left to an enclosing view) when
+  // the content cannot move that way.
+  bool OnScroll(PointerEvent& ev) override;
 
  protected:
   void LateUpdate() override;

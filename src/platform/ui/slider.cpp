@@ -71,7 +71,9 @@ void Slider::SetFromPointer(const PointerEvent& ev) {
   float extent = AxisOf(r.Size(), Axis());
   if (extent <= 0) return;
   float t = (AxisOf(local, Axis()) - AxisOf(r.Min(), Axis())) / extent;
-  SetNormalizedValue(Reversed() ? 1 - t : t);
+  // A mirrored horizontal slider grows from the right, as its handle is placed.
+  const bool fromEnd = Reversed() != (Axis() == 0 && rt->Mirrored());
+  SetNormalizedValue(fromEnd ? 1 - t : t);
 }
 
 bool Slider::OnPointerDown(PointerEvent& ev) {

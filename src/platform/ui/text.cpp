@@ -4,7 +4,10 @@ namespace zv {
 
 void Text::Emit(DrawContext& ctx) const {
   if (GetText().empty()) return;
-  FillItem(ctx.Add(DrawKind::Text), LocalRect(), color.WithAlpha(color.a * ctx.alpha));
+  DrawContext drawn = DirectionalContext(ctx);
+  DrawItem& item = drawn.Add(DrawKind::Text);
+  FillItem(item, LocalRect(), color.WithAlpha(color.a * ctx.alpha));
+  if (LaidOutMirrored()) item.align = MirroredAlign(item.align);
 }
 
 TextMesh::TextMesh() {

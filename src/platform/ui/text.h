@@ -10,9 +10,15 @@
 
 namespace zv {
 
+// No UI text is drawn below this size on the canvas (design pixels), whatever its settings.
+inline constexpr float kMinCanvasFontSize = 28;
+
 class Text : public Graphic, public TextBlock {
  public:
-  Text() { raycastTarget = false; }
+  Text() {
+    raycastTarget = false;
+    readableFloor_ = kMinCanvasFontSize;
+  }
 
   // Unwrapped width and the height wrapped to the rect's width, at fontSize.
   Vec2 PreferredSize() const { return PreferredSizeFor(LocalRect().w); }

@@ -1,5 +1,6 @@
 #include "platform/ui/text_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/rich_text.h"
@@ -40,10 +41,10 @@ bool TextBlock::Fits(float size, Vec2 box) const {
 }
 
 float TextBlock::FontSizeFor(Vec2 box) const {
-  if (!bestFit) return fontSize;
+  if (!bestFit) return std::max(fontSize, readableFloor_);
   FitKey key{version_, richText, bold, wrap, lineSpacing, fontSize, minFontSize, maxFontSize, box, &GetTextMeasurer()};
   if (key == fitKey_) return fitSize_;
-  float lo = std::max(0.0f, minFontSize);
+  float lo = std::max({0.0f, minFontSize, readableFloor_});
   float hi = std::max(lo, std::min(fontSize, maxFontSize));
   float step = bestFitStep_ > 0 ? bestFitStep_ : 1;
   float result = lo;
@@ -65,8 +66,9 @@ float TextBlock::FontSizeFor(Vec2 box) const {
 
 Vec2 TextBlock::PreferredSizeFor(float width) const {
   ITextMeasurer& m = GetTextMeasurer();
-  float w = m.Measure(Runs(), fontSize, 0, lineSpacing).x;
-  float h = m.Measure(Runs(), fontSize, wrap && width > 0 ? width : 0, lineSpacing).y;
+  const float size = std::max(fontSize, readableFloor_);
+  float w = m.Measure(Runs(), size, 0, lineSpacing).x;
+  float h = m.Measure(Runs(), size, wrap && width > 0 ? width : 0, lineSpacing).y;
   return {w, h};
 }
 

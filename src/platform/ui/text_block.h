@@ -33,7 +33,7 @@ class TextBlock {
 
   // The runs drawn: parsed when richText, else the whole text as one run; `bold` applied.
   const std::vector<TextRun>& Runs() const;
-  // The font size used for a box of `box` (fontSize unless bestFit).
+  // The font size used for a box of `box` (fontSize unless bestFit), never below the readable floor.
   float FontSizeFor(Vec2 box) const;
   // Unwrapped width at fontSize; height at fontSize wrapped to `width` (when wrap and width > 0).
   Vec2 PreferredSizeFor(float width) const;
@@ -42,6 +42,7 @@ class TextBlock {
 
  protected:
   float bestFitStep_ = 1;  // granularity of the best-fit search, in font size units
+  float readableFloor_ = 0;  // no size below this is drawn (fontSize and best fit alike)
 
  private:
   struct FitKey {

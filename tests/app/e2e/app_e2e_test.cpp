@@ -2,6 +2,7 @@
 // English and Arabic, and a round of True or False from the hub to its results and back. Every
 // screenshot the scripts take must be a real, non-blank frame.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <regex>
 
@@ -20,33 +21,70 @@ const fs::path kScripts = fs::path(__FILE__).parent_path() / "scripts";
 class AppScripts : public BinaryTest {
  protected:
   // Runs a script file with its screenshots going to this test's folder; returns the shots taken.
-  std::vector<fs::path> Play(const std::string& name, RunResult& result) {
+  std::vector<fs::path> Play(const std::string& name, RunResult& result, const std::string& language = "",
+                             const std::string& size = "1080x1920") {
     std::string text = testing::ReadWholeFile(kScripts / name);
     const std::string out = (dir_ / "shots").string();
     fs::create_directories(out);
     text = std::regex_replace(text, std::regex("@OUT@"), out);
-    result = Run({"--headless", "--seed", "7", "--script", WriteScript(text).string()});
+    text = std::regex_replace(text, std::regex("@LANG@"), language);
+    result = Run({"--headless", "--seed", "7", "--size", size, "--script", WriteScript(text).string()});
     std::vector<fs::path> shots;
     for (const auto& entry : fs::directory_iterator(out)) shots.push_back(entry.path());
     return shots;
   }
 
   // Plays `name`, which must succeed and take `shotCount` real frames; returns its output.
-  RunResult PlayExpectingShots(const std::string& name, size_t shotCount) {
+  RunResult PlayExpectingShots(const std::string& name, size_t shotCount, const std::string& language = "",
+                               int width = 1080, int height = 1920) {
     RunResult r;
-    auto shots = Play(name, r);
+    auto shots = Play(name, r, language, std::to_string(width) + "x" + std::to_string(height));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(shots.size(), shotCount);
-    for (const fs::path& shot : shots) ExpectShot(shot, 1080, 1920);
+    for (const fs::path& shot : shots) ExpectShot(shot, width, height);
     return r;
   }
 };
 
 TEST_F(AppScripts, HubAndSettingsInEnglishThenSpanish) { PlayExpectingShots("hub_and_settings.zvs", 6); }
 
-TEST_F(AppScripts, HubSettingsAndAGameInArabic) { PlayExpectingShots("arabic_hub.zvs", 5); }
+// The canvas x of the line `name rect=x,y,w,h` in a dump, or -1.
+float DumpedX(const std::string& dump, const std::string& name) {
+  std::smatch m;
+  if (!std::regex_search(dump, m, std::regex("(^|\\n) *" + name + "(?: text=\"[^\"]*\")? rect=(-?[0-9.]+),"))) return -1;
+  return std::stof(m[2].str());
+}
+
+TEST_F(AppScripts, HubSettingsAndAGameInArabic) {
+  const RunResult r = PlayExpectingShots("arabic_hub.zvs", 5);
+  // Mirrored: the back button at the right, a settings row's icon at its right and switch at its left.
+  EXPECT_GT(DumpedX(r.out, "btnBackToMainMenu"), 540) << r.out;
+  EXPECT_GT(DumpedX(r.out, "Bubble"), 540) << r.out;
+  EXPECT_GE(DumpedX(r.out, "Switch"), 0) << r.out;
+  EXPECT_LT(DumpedX(r.out, "Switch"), 540) << r.out;
+}
+
+// Every built screen in Arabic on a tall phone and in Persian on a 4:3 tablet.
+TEST_F(AppScripts, EveryScreenInArabicOnATallPhone) { PlayExpectingShots("rtl_walk.zvs", 20, "0", 1080, 2340); }
+TEST_F(AppScripts, EveryScreenInPersianOnATablet) { PlayExpectingShots("rtl_walk.zvs", 20, "4", 1536, 2048); }
 
 TEST_F(AppScripts, SecondLaunchAsksForARating) { PlayExpectingShots("rating.zvs", 2); }
+
+TEST_F(AppScripts, AHeadlessRunLogsTheFeedbackMailInsteadOfOpeningIt) {
+  const RunResult r = RunScript("set-pref ShowReviewGameLaunch int 1\nwait 1\nexpect-active //RatePanel\n"
+                                "tap //btnFeedback\nwait 0.5\nexpect-pref RatePopClicked 1\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("url: not opening mailto:"), std::string::npos) << r.err;
+}
+
+TEST_F(AppScripts, ASettingsFileThatIsAFifoLeavesTheAppRunningInMemory) {
+  ASSERT_EQ(::mkfifo((dir_ / "data" / "settings.db").c_str(), 0600), 0);
+  const RunResult r = RunScript("wait 1\nset-pref FTL int 5\nexpect-pref FTL 5\ntap //btnSettingsShow\nwait 0.5\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string line = "settings: " + (dir_ / "data" / "settings.db").string() + " is not a regular file";
+  EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("settings:", r.err.find(line) + 1), std::string::npos) << "one line: " << r.err;
+}
 
 TEST_F(AppScripts, TrueFalseRoundByTapsToTheResultsAndBack) {
   const RunResult r = PlayExpectingShots("true_false_round.zvs", 6);

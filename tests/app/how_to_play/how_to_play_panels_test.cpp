@@ -107,7 +107,7 @@ class HowToPlayButtonsTest : public HowToPlayPanelsTest {
     app.scene.CreateObject("SoundManager")->AddComponent<SoundManager>();
     gm = app.scene.CreateObject("mainmenu", app.canvas)->AddComponent<GameManager>();
     app.Frames(1);
-    panel = panels->PanelFor(static_cast<int>(CurrentGame::TrueFalse));
+    panel = panels->PanelFor(static_cast<int>(CurrentGame::MCQ));
     gm->HowToPlayPanel = panel;
     panel->SetActive(true);
     app.Frames(1);

@@ -88,11 +88,12 @@ TEST_F(HubScreenTest, RegisteredGameOpensFromItsTemplateOrResource) {
     const char* key;
     const char* resource;
     const char* createdName;
-    bool cameraShown;  // puzzle games that bring their own camera hide the hub's
+    bool cameraShown;  // games whose descriptor says they bring their own camera hide the hub's
   };
   const OpenCase cases[] = {
       {"TrueFalse", "TrueFalse", "TrueFalseGame", true},
-      {"ZozuravIvududa", "ZozuravIvududa", "BallSort", false},  // opened as a resource
+      {"ZozuravIvududa", "ZozuravIvududa", "BallSort", true},  // opened as a resource
+      {"Squid", "Squid", "SquidGame", false},                  // a puzzle with its own camera
   };
   for (const OpenCase& c : cases) RegisterGame(c.resource, c.createdName);
   Launch();

@@ -2,6 +2,8 @@
 // leaves a training game's screens for the hub; on the hub it does nothing.
 #include <gtest/gtest.h>
 
+#include "app/game_descriptor.h"
+#include "app/game_host.h"
 #include "hub/level_selection.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
@@ -17,8 +19,13 @@ class BackKeyTest : public ::testing::Test {
     app.Frames(1);
   }
   bool Shown(const Ref<GameObject>& object) const { return object && object->ActiveInHierarchy(); }
-  void OpenTrueFalse() {
-    app.Hub().SelectGame(*Resources::Load("TrueFalse"));
+  // The first built training game (each plays a clocked round from a start screen).
+  void OpenTrainingGame() {
+    const GameDescriptor* training = nullptr;
+    for (const GameDescriptor* game : GameDescriptors())
+      if (!training && game->build && game->card.currentGame != 0) training = game;
+    ASSERT_NE(training, nullptr);
+    app.Hub().SelectGame(*Resources::Load(training->card.resource));
     app.Frames(2);
   }
 
@@ -48,7 +55,7 @@ TEST_F(BackKeyTest, ClosesPanelsOnTheHubAndOtherwiseDoesNothing) {
 
 TEST_F(BackKeyTest, PausesAndResumesARoundAndLeavesTheGameFromItsScreens) {
   GameManager& hub = app.Hub();
-  OpenTrueFalse();
+  OpenTrainingGame();
   LevelSelection* selection = LevelSelection::Instance.Get();
   ASSERT_NE(selection, nullptr);
 
@@ -73,11 +80,62 @@ TEST_F(BackKeyTest, PausesAndResumesARoundAndLeavesTheGameFromItsScreens) {
   EXPECT_TRUE(Shown(hub.MainMenu));
   EXPECT_FALSE(hub.currentGame);
 
-  OpenTrueFalse();  // and from the start screen
+  OpenTrainingGame();  // and from the start screen
   Back();
   app.Frames(1);
   EXPECT_TRUE(Shown(hub.MainMenu));
   EXPECT_FALSE(hub.currentGame);
+}
+
+// A game with screens of its own that counts the presses its back handler gets.
+class CountsBacks : public Component {
+ public:
+  int backs = 0;
+
+ protected:
+  void Awake() override {
+    if (GameHost* host = Host()) host->SetBackHandler(*this, [this] { ++backs; });
+  }
+};
+
+TEST_F(BackKeyTest, AGamesBackHandlerGetsOnlyThePressesTheHubsOverlaysLeave) {
+  GameManager& hub = app.Hub();
+  Resources::Register("BackKeyTestPuzzle", [](GameObject* parent) {
+    GameObject* root = parent->GetScene().CreateObject("BackKeyTestPuzzle", parent);
+    root->AddComponent<CountsBacks>();
+    return root;
+  });
+  hub.SelectGameFromResource("BackKeyTestPuzzle");
+  app.Frames(1);
+  Ref<CountsBacks> game = hub.currentGame->GetComponent<CountsBacks>();
+  ASSERT_TRUE(game);
+
+  Back();
+  EXPECT_EQ(game->backs, 1);
+
+  hub.ShowMessage("Coming soon");
+  Back();  // the message takes it
+  EXPECT_FALSE(Shown(hub.MessagePanel));
+  EXPECT_EQ(game->backs, 1);
+
+  hub.LoadingSplash->SetActive(true);
+  Back();  // nothing happens behind the loading cover
+  EXPECT_EQ(game->backs, 1);
+  hub.LoadingSplash->SetActive(false);
+
+  game->Object().SetActive(false);
+  Back();  // an inactive game's handler is not called
+  EXPECT_EQ(game->backs, 1);
+  game->Object().SetActive(true);
+  Back();
+  EXPECT_EQ(game->backs, 2);
+
+  hub.btnBackToMainMenu();
+  app.Frames(1);
+  EXPECT_FALSE(game);
+  Back();  // the hub itself: nothing to do, and the destroyed game's handler is gone
+  EXPECT_TRUE(Shown(hub.MainMenu));
+  Resources::Unregister("BackKeyTestPuzzle");
 }
 
 }  // namespace

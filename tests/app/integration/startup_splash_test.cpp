@@ -1,7 +1,8 @@
 // The start-up splash lies behind the hub for its first 10 s; a game opened in that time must not
-// show it over the game's own world (ball sort's board has its own camera and no backdrop).
+// show it over the game's own world (a puzzle's board may have its own camera and no backdrop).
 #include <gtest/gtest.h>
 
+#include "app/game_descriptor.h"
 #include "support/full_app.h"
 
 namespace zv {
@@ -24,7 +25,11 @@ TEST(StartupSplash, HidesItselfAfterTenSeconds) {
 
 TEST(StartupSplash, AGameOpenedBeforeThenHidesIt) {
   testing::FullApp app;
-  app.Hub().SelectGameFromResource("ZozuravIvududa");
+  const GameDescriptor* puzzle = nullptr;
+  for (const GameDescriptor* game : GameDescriptors())
+    if (!puzzle && game->build && game->card.currentGame == 0) puzzle = game;
+  ASSERT_NE(puzzle, nullptr);
+  app.Hub().SelectGameFromResource(puzzle->card.resource);
   app.Frames(2);
   ASSERT_TRUE(app.Hub().currentGame);
   EXPECT_FALSE(SplashShown(app));

@@ -1,3 +1,4 @@
+#include "app/game_descriptor.h"
 #include "app/hub_keys.h"
 #include "hub_fixture.h"
 #include "platform/core/resources.h"
@@ -31,17 +32,20 @@ class GamesTest : public HubFixture {
 TEST_F(GamesTest, SelectGameReplacesTheOpenGameAndBackToMainMenuRestoresTheHub) {
   Launch();
   gm->ChangefadeColor(1);
-  gm->SelectGame(NamedGame("TrueFalse"));
+  gm->SelectGame(NamedGame("SettingsTestTraining"));
   Ref<GameObject> first = gm->currentGame;
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Parent(), gm->gameHolder.Get());
   EXPECT_FALSE(Shown(gm->MainMenu));
   EXPECT_TRUE(camera->ActiveSelf()) << "a training game uses the hub's camera";
 
-  gm->SelectGame(NamedGame("JoinTheCircles(Clone)"));
+  Register("SettingsTestOwnCamera", NamedGame("OwnCamera"));
+  GameDescriptor ownCamera{.card = {"SettingsTestOwnCamera", "", "", HubCategory::Focus, 7, "SettingsTestOwnCamera", false},
+                           .ownCamera = true};
+  gm->OpenGame(ownCamera);
   app.Frames(1);
   EXPECT_FALSE(first) << "the replaced game is destroyed";
-  EXPECT_FALSE(camera->ActiveSelf()) << "this game brings its own camera";
+  EXPECT_FALSE(camera->ActiveSelf()) << "this game's descriptor says it brings its own camera";
 
   Ref<GameObject> second = gm->currentGame;
   gm->btnBackToMainMenu();
@@ -64,24 +68,33 @@ TEST_F(GamesTest, ResourceGamesOpenByNameAndUnknownNamesKeepTheHub) {
   ASSERT_TRUE(app.Tap("//MessagePanel/Card/OK"));
   EXPECT_FALSE(Shown(gm->MessagePanel));
 
-  Register("SettingsTestTower", NamedGame("TowerOfHanoi"));
-  gm->SelectGameFromResource("SettingsTestTower");
+  // The camera follows the descriptor, not the created object's name.
+  Register("SettingsTestPuzzle", NamedGame("SettingsTestPuzzleRoot"));
+  gm->SelectGameFromResource("SettingsTestPuzzle");
   ASSERT_TRUE(gm->currentGame);
-  EXPECT_EQ(gm->currentGame->Name(), "TowerOfHanoi");
+  EXPECT_EQ(gm->currentGame->Name(), "SettingsTestPuzzleRoot");
   EXPECT_FALSE(Shown(gm->MainMenu));
+  EXPECT_TRUE(camera->ActiveSelf()) << "no descriptor lists this resource";
+
+  const GameDescriptor puzzle{.card = {"SettingsTestPuzzle", "", "", HubCategory::NewGames, 0, "SettingsTestPuzzle", false},
+                              .ownCamera = true};
+  gm->OpenGame(puzzle);
+  ASSERT_TRUE(gm->currentGame);
   EXPECT_FALSE(camera->ActiveSelf());
 }
 
-TEST_F(GamesTest, BallSortRestartPressesTheNewGamesStartButtonHalfASecondLater) {
+TEST_F(GamesTest, ARebuiltGameHasItsDeclaredStartButtonPressedHalfASecondLater) {
   Launch();
   int starts = 0;
-  Register("ZozuravIvududa", [&starts](GameObject* parent) {
+  Register("SettingsTestRebuilt", [&starts](GameObject* parent) {
     GameObject* root = NamedGame("BallSort")(parent);
     CreateButton(root, "startbutton", "Play")->AddListener([&starts] { ++starts; });
     return root;
   });
+  const GameDescriptor rebuilt{.card = {"SettingsTestRebuilt", "", "", HubCategory::NewGames, 0, "SettingsTestRebuilt", false},
+                               .rebuildStart = "startbutton"};
   GameManager::IsBallSortRestart = true;
-  gm->BallSortRestart();
+  gm->RebuildGame(rebuilt);
   EXPECT_FALSE(GameManager::IsBallSortRestart);
   EXPECT_TRUE(Shown(gm->LoadingSplash));
   app.scene.SetTimeScale(0);
@@ -93,6 +106,11 @@ TEST_F(GamesTest, BallSortRestartPressesTheNewGamesStartButtonHalfASecondLater) 
   EXPECT_EQ(starts, 1);
   EXPECT_FALSE(Shown(gm->LoadingSplash));
   EXPECT_EQ(gm->currentGame->Name(), "BallSort");
+
+  // BallSortRestart builds the last resource game again.
+  gm->BallSortRestart();
+  app.Seconds(0.6f);
+  EXPECT_EQ(starts, 2);
 }
 
 }  // namespace

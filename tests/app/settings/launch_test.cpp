@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <variant>
 
@@ -50,6 +51,12 @@ TEST_F(LaunchTest, FirstLaunchWritesTheDefaultsAndLaterLaunchesOnlyCount) {
   EXPECT_EQ(app.Fakes().audio->GlobalVolume(), 0.0f) << "the stored sound switch is applied at start";
 }
 
+TEST_F(LaunchTest, ALaunchCounterAtItsLimitStaysThere) {
+  Store().SetInt(keys::kShowReviewGameLaunch, std::numeric_limits<int>::max());
+  Launch();
+  EXPECT_EQ(Store().GetInt(keys::kShowReviewGameLaunch), std::numeric_limits<int>::max());
+}
+
 TEST_F(LaunchTest, StartShowsTheStoredAgePageFirst) {
   Store().SetInt(keys::kFT, 5);
   Store().SetInt(keys::kSelectedAgePage, 3);
@@ -62,16 +69,16 @@ TEST_F(LaunchTest, StartShowsTheStoredAgePageFirst) {
 TEST_F(LaunchTest, NamedEventsReachAnalyticsOnlyOnceItIsInitialised) {
   Launch();
   RecordingAnalytics& analytics = *app.Fakes().analytics;
-  gm->LogEvent(ProgressionStatus::Start, "TrueFalse_Started");
+  gm->LogEvent(ProgressionStatus::Start, "SomeGame_Started");
   gm->LogEvent("btnShare");
   analytics.Initialize();
-  gm->LogEvent(ProgressionStatus::Complete, "TrueFalse_Completed");
+  gm->LogEvent(ProgressionStatus::Complete, "SomeGame_Completed");
 
   const std::vector<AnalyticsEntry> expected = {
-      {AnalyticsKind::Progression, ProgressionStatus::Start, "TrueFalse_Started"},
+      {AnalyticsKind::Progression, ProgressionStatus::Start, "SomeGame_Started"},
       {AnalyticsKind::Progression, ProgressionStatus::Undefined, "btnShare_clicked"},
-      {AnalyticsKind::Progression, ProgressionStatus::Complete, "TrueFalse_Completed"},
-      {AnalyticsKind::Event, ProgressionStatus::Undefined, "TrueFalse_Completed"},
+      {AnalyticsKind::Progression, ProgressionStatus::Complete, "SomeGame_Completed"},
+      {AnalyticsKind::Event, ProgressionStatus::Undefined, "SomeGame_Completed"},
   };
   EXPECT_EQ(analytics.entries, expected);
 }

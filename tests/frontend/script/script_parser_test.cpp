@@ -38,8 +38,10 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
       "dump\n"
       "dump //Menu\n"
       "quit\n"
-      "key space\n");
-  ASSERT_EQ(s.commands.size(), 21u);
+      "key space\n"
+      "swipe 540 1700 540 200 0.25\n"
+      "wheel 540 900 -3\n");
+  ASSERT_EQ(s.commands.size(), 23u);
   EXPECT_EQ(s.fileName, "t.zvs");
   const auto& c = s.commands;
   EXPECT_EQ(c[0].kind, ScriptOp::Wait);
@@ -66,6 +68,13 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(c[18].target, "//Menu");
   EXPECT_EQ(c[19].kind, ScriptOp::Quit);
   EXPECT_EQ(c[20].kind, ScriptOp::KeySpace);
+  EXPECT_EQ(c[21].kind, ScriptOp::Swipe);
+  EXPECT_EQ(c[21].point, (Vec2{540, 1700}));
+  EXPECT_EQ(c[21].point2, (Vec2{540, 200}));
+  EXPECT_EQ(c[21].frames, 15);
+  EXPECT_EQ(c[22].kind, ScriptOp::Wheel);
+  EXPECT_EQ(c[22].point, (Vec2{540, 900}));
+  EXPECT_EQ(c[22].steps, -3);
   for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].line, static_cast<int>(i) + 1);
 }
 
@@ -127,6 +136,10 @@ TEST(ScriptParser, BadLinesReportFileLineAndReason) {
       {"dump //a //b", "t.zvs:1: wrong number of arguments"},
       {"press 1", "t.zvs:1: wrong number of arguments; usage: press X Y"},
       {"press 1 2 3", "t.zvs:1: wrong number of arguments"},
+      {"swipe 1 2 3 4", "t.zvs:1: wrong number of arguments; usage: swipe X1 Y1 X2 Y2 SECONDS"},
+      {"swipe 1 2 3 4 -1", "t.zvs:1: wait needs seconds >= 0"},
+      {"wheel 1 2", "t.zvs:1: wrong number of arguments; usage: wheel X Y STEPS"},
+      {"wheel 1 2 up", "t.zvs:1: 'up' is not a number"},
       {"expect-text //a", "t.zvs:1: wrong number of arguments; usage: expect-text PATH TEXT"},
       {"expect-pref Best", "t.zvs:1: wrong number of arguments"},
       {"set-pref Best int", "t.zvs:1: wrong number of arguments"},

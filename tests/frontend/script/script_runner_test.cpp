@@ -48,6 +48,21 @@ TEST(ScriptRunner, PointerCommandsReachTheHandlerAtTheCanvasPoint) {
   }
 }
 
+TEST(ScriptRunner, SwipeDragsOverItsFramesAndWheelScrollsAtThePoint) {
+  TestHost host;
+  int status = host.Run(
+      "swipe 400 800 700 1100 0.05\n"  // 3 frames of moves
+      "wheel 500 900 -2\n");
+  ASSERT_EQ(status, 0) << host.err.str();
+  EXPECT_EQ(host.frames, 1 + 3 + 1 + 1);
+  EXPECT_EQ(host.pad->events, (std::vector<std::string>{"down", "begin", "drag", "drag", "drag", "up", "end", "scroll"}));
+  ASSERT_EQ(host.pad->positions.size(), 8u);
+  EXPECT_FLOAT_EQ(host.pad->positions[2].x, 250);  // a third of the way, in half-size screen pixels
+  EXPECT_FLOAT_EQ(host.pad->positions[6].y, 550);
+  EXPECT_EQ(host.pad->positions[7], (Vec2{250, 450}));
+  EXPECT_EQ(host.pad->steps, (std::vector<Vec2>{{0, -2}}));
+}
+
 TEST(ScriptRunner, WaitFramesAndTheBackKeyAdvanceTime) {
   TestHost host;
   ASSERT_EQ(host.Run("wait 0.5\nframes 0\nwait 0.01\nframes 4\nwait 0\n"), 0) << host.err.str();

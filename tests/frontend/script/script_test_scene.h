@@ -41,6 +41,11 @@ struct PointerLog : Component {
   bool OnDrag(PointerEvent& e) override { return Record("drag", e); }
   bool OnEndDrag(PointerEvent& e) override { return Record("end", e); }
   bool OnPointerUp(PointerEvent& e) override { return Record("up", e); }
+  bool OnScroll(PointerEvent& e) override {
+    steps.push_back(e.scrollSteps);
+    return Record("scroll", e);
+  }
+  std::vector<Vec2> steps;
 };
 
 struct BackCounter : Component {

@@ -1,6 +1,11 @@
 // Renders a showcase of the text system (sizes, bold, colours, Arabic, emoji, icons, rotation,
 // wrapping) into a PNG for a person to look at, and checks its main parts have ink.
 #include <SDL_image.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "frontend/text/text_system.h"
@@ -73,9 +78,14 @@ TEST(TextSample, RendersShowcasePng) {
   text.DrawText(paragraph);
   SDL_RenderFlush(canvas.Renderer());
 
-  const std::string path = ::testing::TempDir() + "zorvex_text_sample.png";
-  ASSERT_EQ(IMG_SavePNG(canvas.Surface(), path.c_str()), 0) << IMG_GetError();
-  std::printf("text sample: %s\n", path.c_str());
+  // Saved into a private folder that goes with the test; ZORVEX_TEXT_SAMPLE names a file to keep.
+  const char* keep = std::getenv("ZORVEX_TEXT_SAMPLE");
+  std::string folder = (std::filesystem::temp_directory_path() / "zorvex-text-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const std::string path = keep ? std::string(keep) : folder + "/zorvex_text_sample.png";
+  const int saved = IMG_SavePNG(canvas.Surface(), path.c_str());
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(saved, 0) << IMG_GetError();
   EXPECT_GT(canvas.Count([](test::Rgba p) { return p.r + p.g + p.b < 200; }), 20000);
 }
 

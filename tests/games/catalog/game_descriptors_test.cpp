@@ -58,6 +58,9 @@ TEST(GameDescriptors, BuiltGamesAreCompleteAndAreTheOnlyOnesRegistered) {
     EXPECT_EQ(Resources::Load(game->card.resource) != nullptr, game->build != nullptr);
     if (!game->build) continue;
     EXPECT_NE(game->remoteKey, RemoteKey::None) << "a built game is placed by the configuration";
+    if (game->rebuildStart) {
+      EXPECT_EQ(game->card.currentGame, 0) << "only a resource game is rebuilt by the hub";
+    }
     if (game->card.currentGame == 0) continue;
     EXPECT_NE(game->keyScheme, KeyScheme::None);
     EXPECT_NE(game->tableRow, kNoTableRow);

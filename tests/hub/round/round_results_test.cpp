@@ -33,9 +33,9 @@ class CountingStore final : public ISettingsStore {
 };
 
 TEST(RoundRecords, KeysFollowTheGameName) {
-  const RoundKeys prefixed = RoundKeys::Prefixed(static_cast<int>(CurrentGame::TrueFalse));
-  EXPECT_EQ(prefixed.bestScore, "BestScore_TrueFalse");
-  EXPECT_EQ(prefixed.bestStat, "BestStat_TrueFalse");
+  const RoundKeys prefixed = RoundKeys::Prefixed(static_cast<int>(CurrentGame::MCQ));
+  EXPECT_EQ(prefixed.bestScore, "BestScore_MCQ");
+  EXPECT_EQ(prefixed.bestStat, "BestStat_MCQ");
   const RoundKeys suffixed = RoundKeys::Suffixed(static_cast<int>(CurrentGame::RationalCar));
   EXPECT_EQ(suffixed.bestScore, "RationalCar_BestScore");
   EXPECT_EQ(suffixed.bestStat, "RationalCar_BestStat");
@@ -77,8 +77,8 @@ struct ResultsScreen : testing::AppTestScene {
     GameObject* root = scene.CreateObject("Game", canvas);
     root->AddComponent<RectTransform>()->Stretch();
     selection = root->AddComponent<LevelSelection>();
-    selection->gameName = static_cast<int>(CurrentGame::TrueFalse);
-    TrainingGameLook look{"True or False", "✅", 5};
+    selection->gameName = static_cast<int>(CurrentGame::MCQ);
+    TrainingGameLook look{"MCQ", "📝", 5};
     BuildStartScreen(root, *selection, look);
     BuildResultsScreen(root, *selection, look);
   }
@@ -123,8 +123,8 @@ TEST(ScoreDataRefresh, BarsTextsAndPreFinishLayer) {
 TEST(ScoreDataRefresh, ShowsTheStoredBestsOnBothScreens) {
   ResultsScreen s;
   LevelSelection& sel = *s.selection;
-  s.Settings().SetInt("BestScore_TrueFalse", 1250);
-  s.Settings().SetInt("BestStat_TrueFalse", 25);
+  s.Settings().SetInt("BestScore_MCQ", 1250);
+  s.Settings().SetInt("BestStat_MCQ", 25);
   RefreshScoreData(sel, s.Settings(), RoundKeys::Prefixed(sel.gameName), {0, 0});
   EXPECT_EQ(sel.BestScoreStartScreenText->GetText(), "1250");
   EXPECT_EQ(sel.FinishBestScoreText->GetText(), "1250");
@@ -132,7 +132,7 @@ TEST(ScoreDataRefresh, ShowsTheStoredBestsOnBothScreens) {
   EXPECT_EQ(sel.FinishBestStatText->GetText(), "25");
 
   // A lower-is-better statistic shows its "no result yet" value as 0.
-  s.Settings().SetInt("BestStat_TrueFalse", 5000000);
+  s.Settings().SetInt("BestStat_MCQ", 5000000);
   RefreshScoreData(sel, s.Settings(), RoundKeys::Prefixed(sel.gameName), {0, 0}, {5000000});
   EXPECT_EQ(sel.BestStatStartScreenText->GetText(), "0");
   EXPECT_EQ(sel.FinishBestStatText->GetText(), "0");

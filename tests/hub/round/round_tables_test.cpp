@@ -54,7 +54,7 @@ struct TablesHub : RoundHub {
       BuildStartScreen(root, *selection, look);
       BuildResultsScreen(root, *selection, look);
       // Created late-row first, so the table order, not the creation order, must decide.
-      late = root->GetScene().CreateObject("Late", root)->AddComponent<FakeController>("late", RowOf(CurrentGame::TrueFalse), &log);
+      late = root->GetScene().CreateObject("Late", root)->AddComponent<FakeController>("late", RowOf(CurrentGame::MCQ), &log);
       early = root->GetScene().CreateObject("Early", root)->AddComponent<FakeController>("early", RowOf(CurrentGame::NumberSequence), &log);
       return root;
     });

@@ -1,5 +1,10 @@
 // Checks of the shipped word lists under assets/lang.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
 #include "platform/services/utf8.h"
+#include "support/temp_dir.h"
 
 namespace zv {
 namespace {
@@ -129,6 +135,46 @@ TEST(LoadLanguageTexts, MissingFolderGivesEmptyAssetsInIndexOrder) {
   ASSERT_EQ(texts.size(), Languages().size());
   EXPECT_EQ(texts[kSourceLanguageIndex].name, "English");
   for (const TextAsset& asset : texts) EXPECT_TRUE(asset.text.empty());
+}
+
+// Hostile word lists in place of Spanish: each is refused with one log line and Spanish shows
+// the English texts; the other languages load as shipped.
+TEST(LoadLanguageTexts, AHostileFileIsRefusedAndItsLanguageShowsEnglish) {
+  struct Hostile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reason;
+  };
+  const auto text = [](std::string content) {
+    return [content](const std::filesystem::path& p) { std::ofstream(p, std::ios::binary) << content; };
+  };
+  const Hostile cases[] = {
+      {"FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
+      {"device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }, "not a regular file"},
+      {"huge entry", text("Score\n" + std::string(100000, 'x') + "\n"), "line 2 is longer than"},
+      {"huge file", text(std::string(2 << 20, '\n')), "larger than"},
+      {"too many lines", text(std::string(20000, '\n')), "more than 10000 lines"},
+      {"invalid UTF-8", text("Puntos\nfa\xc3\x28l\n"), "not UTF-8"},
+  };
+  testsupport::TempDir dir;
+  for (const Hostile& c : cases) {
+    std::filesystem::remove(dir / "Spanish.txt");
+    for (const LanguageInfo& language : Languages())
+      std::filesystem::copy_file(kLangDir / language.file, dir / language.file,
+                                 std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(dir / "Spanish.txt");
+    c.make(dir / "Spanish.txt");
+    ::testing::internal::CaptureStderr();
+    const std::vector<TextAsset> texts = LoadLanguageTexts(dir.Path());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.name << ": " << log;
+    EXPECT_NE(log.find("Spanish.txt (" + std::string(c.reason)), std::string::npos) << c.name << ": " << log;
+    ASSERT_EQ(texts.size(), Languages().size());
+    EXPECT_EQ(texts[2].name, "Spanish");
+    EXPECT_TRUE(texts[2].text == texts[kSourceLanguageIndex].text) << c.name << ": Spanish shows English";
+    EXPECT_FALSE(texts[2].text.empty()) << c.name;
+    EXPECT_FALSE(texts[3].text.empty()) << c.name << ": French loads as shipped";
+  }
 }
 
 }  // namespace

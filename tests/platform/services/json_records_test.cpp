@@ -55,6 +55,37 @@ TEST(JsonRecordsTest, RefusesBadFilesWithAnError) {
   EXPECT_TRUE(ReadJsonFile(dir / "deep-ok.json", j, error, 1024)) << error;
 }
 
+TEST(JsonRecordsTest, BoundedParsingRefusesBeyondEachCapWithAShortLine) {
+  const JsonLimits limits{.maxBytes = 1 << 20, .maxDepth = 8, .maxValues = 100, .maxStringBytes = 16};
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  std::string many = "[0";
+  for (int i = 0; i < 200; ++i) many += ",0";
+  many += "]";
+  const Case cases[] = {
+      {std::string(9, '[') + std::string(9, ']'), "nested deeper than 8"},
+      {many, "more than 100 values"},
+      {R"({"k": ")" + std::string(17, 's') + R"("})", "a string longer than 16 bytes"},
+      {R"({")" + std::string(17, 'k') + R"(": 1})", "a string longer than 16 bytes"},
+      {"[\"" + std::string(15, 'x') + "\xff\"] " + std::string(500, 'y'), "not JSON"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json j;
+    std::string error;
+    EXPECT_FALSE(ParseBoundedJson(c.text, limits, j, error)) << c.reason;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_LT(error.size(), 200u) << error;
+  }
+  nlohmann::json j;
+  std::string error;
+  EXPECT_TRUE(ParseBoundedJson(std::string(8, '[') + std::string(8, ']'), limits, j, error)) << error;
+  EXPECT_TRUE(ParseBoundedJson(R"({"escaped \" quote": "0123456789abcdef"})", limits, j, error)) << error;
+  EXPECT_EQ(JsonExcerpt(nlohmann::json::parse("[[1], 2]")), "an array of 2 values");
+  EXPECT_EQ(JsonExcerpt(nlohmann::json(std::string(100, 'z'))), "\"" + std::string(24, 'z') + "...\"");
+}
+
 TEST(JsonRecordsTest, FieldReadersFallBackOnMissingOrWrongTypes) {
   const auto j = nlohmann::json::parse(R"({
     "int": 7, "negative": -3, "float": 2.5, "string": "s", "bool": true, "array": [1],

@@ -1,6 +1,9 @@
 #include "platform/services/paths.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/services/file_append.h"
 
 #include "service_test_support.h"
 
@@ -80,6 +83,25 @@ TEST(PathsTest, AssetFolderIsTheFirstThatExists) {
   const Paths none(inputs);
   EXPECT_TRUE(none.AssetDir().empty());
   EXPECT_FALSE(none.AssetPath("x.png").has_value());
+}
+
+TEST(PathsTest, TheDataFolderIsMadeForItsOwnerOnlyAndAppendsNeverFollowALink) {
+  TempDir dir;
+  PathInputs inputs;
+  inputs.dataDirOverride = dir / "new" / "data";
+  const Paths paths(inputs);
+  struct stat info {};
+  ASSERT_EQ(::stat(paths.DataDir().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  servicetest::WriteFile(dir / "outside.txt", "kept");
+  std::filesystem::create_symlink(dir / "outside.txt", paths.DataDir() / "analytics.jsonl");
+  std::string error;
+  EXPECT_FALSE(AppendToFile(paths.DataDir() / "analytics.jsonl", "line\n", error));
+  EXPECT_EQ(servicetest::ReadFile(dir / "outside.txt"), "kept");
+  EXPECT_TRUE(AppendToFile(paths.DataDir() / "fresh.jsonl", "line\n", error)) << error;
+  ASSERT_EQ(::stat((paths.DataDir() / "fresh.jsonl").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ void ExecSql(const std::filesystem::path& path, const char* sql) {
 std::vector<std::filesystem::path> QuarantinedFiles(const TempDir& dir) {
   std::vector<std::filesystem::path> found;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-    if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("settings.db.corrupt-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm")) {
       found.push_back(entry.path());
     }
   }
@@ -217,7 +218,7 @@ void WriteDamagedPage(const std::filesystem::path& path) {
 
 class SqliteSettingsDamage : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(SqliteSettingsDamage, IsMovedAsideAndRebuiltEmpty) {
+TEST_P(SqliteSettingsDamage, IsMovedAsideAndRebuilt) {
   TempDir dir;
   const auto path = dir / "settings.db";
   GetParam().make(path);
@@ -225,7 +226,6 @@ TEST_P(SqliteSettingsDamage, IsMovedAsideAndRebuiltEmpty) {
   {
     SqliteSettingsStore store(path);
     EXPECT_TRUE(store.IsPersistent());
-    EXPECT_FALSE(store.HasKey("key1"));
     store.SetInt("fresh", 1);
     EXPECT_EQ(store.GetInt("fresh"), 1);
   }

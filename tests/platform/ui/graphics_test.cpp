@@ -8,6 +8,7 @@
 #include "platform/ui/png_size.h"
 #include "platform/ui/text_measure.h"
 #include "platform/ui/ui_factory.h"
+#include "platform/ui/shared_best_fit.h"
 #include "ui_test_support.h"
 
 using namespace zv;
@@ -199,13 +200,38 @@ TEST_F(UiTest, TextBestFitShrinksUntilTheTextFits) {
   Vec2 m = GetTextMeasurer().Measure(t->Runs(), size, 0, 1);
   EXPECT_LE(m.x, 440.001f);
 
-  t->Object().Rect()->SetSize({10, 10});  // nothing fits: the floor
-  EXPECT_EQ(t->DrawnFontSize(), 10);
+  t->Object().Rect()->SetSize({10, 10});  // nothing fits: the floor, never below the readable size
+  EXPECT_EQ(t->DrawnFontSize(), kMinCanvasFontSize);
+  t->minFontSize = 30;
+  EXPECT_EQ(t->DrawnFontSize(), 30);
+  t->bestFit = false;
+  t->fontSize = 20;  // a small size is raised to the readable one
+  EXPECT_EQ(t->DrawnFontSize(), kMinCanvasFontSize);
+  t->bestFit = true;
+  t->minFontSize = 10;
+  t->fontSize = 80;
 
   t->Object().Rect()->SetSize({440, 200});
   t->wrap = true;  // now words may wrap: "abcdefghij klmnopqrst" in two lines
   t->SetText("abcdefghij klmnopqrst");
   EXPECT_GT(t->DrawnFontSize(), 40);
+}
+
+TEST_F(UiTest, SharedBestFitDrawsSiblingsAtOneSize) {
+  // 0.55 × size per code point in 440 wide boxes: 10 points fit at 80, 20 only at 40.
+  Text* shortStep = CreateText(canvas, "Step1", "abcdefghij", 80, Color::White(), {0.5f, 0.5f}, {}, {440, 200});
+  Text* longStep = CreateText(canvas, "Step2", "abcdefghijklmnopqrst", 80, Color::White(), {0.5f, 0.5f}, {}, {440, 200});
+  for (Text* t : {shortStep, longStep}) t->wrap = false;
+  auto* shared = canvas->AddComponent<SharedBestFit>();
+  shared->maxFontSize = 80;
+  shared->texts = {shortStep, longStep};
+  shared->FitNow();
+  EXPECT_EQ(longStep->DrawnFontSize(), 40);
+  EXPECT_EQ(shortStep->DrawnFontSize(), 40);
+  longStep->SetText("abcdefghijklmno");  // a shorter translation: both grow again
+  Frames(1);
+  EXPECT_NEAR(shortStep->DrawnFontSize(), 53, 0.5f);
+  EXPECT_EQ(shortStep->DrawnFontSize(), longStep->DrawnFontSize());
 }
 
 TEST(ApproximateTextMeasurer, WrapsGreedilyOnSpaces) {

@@ -9,19 +9,24 @@
 #include "app/screens/how_to_play/how_to_play_content.h"
 #include "app/screens/how_to_play/tutorial_stage.h"
 #include "app/theme.h"
+#include "app/theme_panels.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
+#include "platform/ui/shared_best_fit.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv::howto {
 
 namespace {
 
-constexpr Vec2 kCardSize{940, 1430};
+// The game's badge sits inside the card (as every panel's badge, theme_panels.h): the content
+// starts kBadgeRoom lower.
+constexpr float kBadgeRoom = 140;
+constexpr Vec2 kCardSize{940, 1430 + kBadgeRoom};
 constexpr Vec2 kTop{0.5f, 1};
-constexpr float kStageTop = 205;
+constexpr float kStageTop = 205 + kBadgeRoom;
 constexpr float kLinesTop = kStageTop + TutorialStage::kSize.y + 30;
-constexpr float kLinesBottom = 1225;
+constexpr float kLinesBottom = 1225 + kBadgeRoom;
 constexpr float kLineHeight = 112;
 constexpr float kLineGap = 10;
 
@@ -42,20 +47,23 @@ void OnClick(Button* button, void (GameManager::*operation)()) {
 }
 
 void BuildHeader(GameObject* card, const HubGame& entry, Color accent) {
-  Image* badge = CreateImage(card, "Badge", Visual::MakeShape(ShapeKind::Circle, accent), kTop, {0, 75}, {150, 150});
+  Image* badge = CreateImage(card, "Badge", Visual::MakeShape(ShapeKind::Circle, accent), kTop,
+                             {0, -theme::kPanelBadgeTop}, {150, 150});
   badge->shadow.enabled = true;
   badge->shadow.spread = 10;
   badge->shadow.color = {0.12f, 0.16f, 0.3f, 0.2f};
   Image* emoji = CreateImage(&badge->Object(), "Emoji", Visual::MakeEmoji(entry.emoji), {0.5f, 0.5f}, {}, {88, 88});
   emoji->preserveAspect = true;
 
-  Text* title = CreateLabel(card, "Title", entry.title, theme::kHeadingSize, theme::kInk, kTop, {0, -95}, {860, 90});
+  Text* title = CreateLabel(card, "Title", entry.title, theme::kHeadingSize, theme::kInk, kTop, {0, -95 - kBadgeRoom}, {860, 90});
   title->bold = true;
   title->bestFit = true;
   title->minFontSize = 40;
 }
 
 void BuildInstructions(GameObject* card, const HowToPlayContent& content, Color accent) {
+  auto* steps = card->AddComponent<SharedBestFit>();  // the steps of one panel share one size
+  steps->maxFontSize = 38;
   int count = 0;
   for (const char* line : content.lines) count += line ? 1 : 0;
   const float block = count * kLineHeight + (count - 1) * kLineGap;
@@ -73,6 +81,7 @@ void BuildInstructions(GameObject* card, const HowToPlayContent& content, Color 
     label->alignment = TextAlign::MiddleLeft;
     label->bestFit = true;
     label->minFontSize = 28;
+    steps->texts.emplace_back(label);
     y -= kLineHeight + kLineGap;
   }
 }

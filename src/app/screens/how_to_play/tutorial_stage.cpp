@@ -23,6 +23,7 @@ TutorialStage::TutorialStage(GameObject* parent, Vec2 anchor, Vec2 pos, Color ac
   Color wash = Color::Lerp(Color::White(), accent, 0.13f);
   root_ = &CreateImage(parent, "TutorialAnim", Visual::MakeShape(ShapeKind::RoundedRect, wash, 36), anchor, pos, kSize)
                ->Object();
+  root_->Rect()->SetKeepsDirection(true);  // pictures a board: not mirrored under right-to-left languages
 
   Image* ripple = Shape(kRipple, ShapeKind::Ring, accent.WithAlpha(0), {}, {110, 110});
   ripple->visual.ringThickness = 9;

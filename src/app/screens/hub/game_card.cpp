@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/game_descriptor.h"
 #include "app/game_manager.h"
 #include "app/screens/settings/settings_widgets.h"
 #include "app/sound_manager.h"
@@ -43,12 +44,12 @@ class ComingSoonBadge : public Component {
 
 void BuildSoonBadge(GameObject* card, GameObject* tile, const HubGame& game) {
   Image* badge = settings_ui::CreateDecor(tile, "Soon", Visual::MakeShape(ShapeKind::RoundedRect, theme::kInk.WithAlpha(0.55f), 24),
-                                          {1, 1}, {-10, -10}, {168, 40});
-  Text* label = CreateLabel(&badge->Object(), "Text", texts::kComingSoon, 22, Color::White(), {0.5f, 0.5f}, {0, 0},
-                            {156, 36});
+                                          {1, 1}, {-8, -8}, {292, 44});
+  // Readable size (28 px on the canvas); room for the longest translation ("Bientôt disponible").
+  Text* label = CreateLabel(&badge->Object(), "Text", texts::kComingSoon, kMinCanvasFontSize, Color::White(),
+                            {0.5f, 0.5f}, {0, 0}, {280, 42});
   label->bold = true;
-  label->bestFit = true;
-  label->minFontSize = 16;
+  label->wrap = false;
   auto* watcher = card->AddComponent<ComingSoonBadge>();
   watcher->resource = game.resource;
   watcher->badge = &badge->Object();
@@ -57,15 +58,12 @@ void BuildSoonBadge(GameObject* card, GameObject* tile, const HubGame& game) {
 }  // namespace
 
 void OpenHubGame(GameManager& gm, const HubGame& game) {
-  if (!Resources::Has(game.resource)) {
-    PlayClickSound();
-    gm.ShowMessage(texts::kComingSoon);
+  if (const GameDescriptor* descriptor = FindGameByKey(game.key)) {
+    gm.OpenGame(*descriptor);
     return;
   }
-  if (game.currentGame != 0)
-    gm.SelectGame(*Resources::Load(game.resource));
-  else
-    gm.SelectGameFromResource(game.resource);
+  PlayClickSound();
+  gm.ShowMessage(texts::kComingSoon);
 }
 
 Button* BuildGameCard(GameObject* grid, GameManager& gm, const HubGame& game, Color accent) {
@@ -79,7 +77,7 @@ Button* BuildGameCard(GameObject* grid, GameManager& gm, const HubGame& game, Co
   Image* tile = settings_ui::CreateDecor(card, "Tile", Visual::MakeShape(ShapeKind::RoundedRect, accent.WithAlpha(0.14f), 32),
                                          {0.5f, 1}, {0, -kInset}, {kCardSize.x - 2 * kInset, kTileHeight});
   StretchAcross(tile->Object(), 1, -kInset - kTileHeight, -kInset);
-  settings_ui::CreateDecor(&tile->Object(), "Art", Visual::MakeEmoji(game.emoji), {0.5f, 0.5f}, {0, -12}, {112, 112});
+  settings_ui::CreateDecor(&tile->Object(), "Art", Visual::MakeEmoji(game.emoji), {0.5f, 0.5f}, {0, -20}, {104, 104});
   BuildSoonBadge(card, &tile->Object(), game);
 
   Text* title = CreateLabel(card, "Title", game.title, 38, theme::kInk, {0.5f, 0}, {0, kTitleBottom},

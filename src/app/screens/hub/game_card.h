@@ -14,9 +14,8 @@ namespace hub_ui {
 
 inline constexpr Vec2 kCardSize{474, 340};
 
-// Opens `game` from the hub: a training game through GameManager::SelectGame with its registered
-// template, a puzzle game through SelectGameFromResource; an unregistered game shows the
-// translated "Coming soon" message (click sound) and keeps the hub.
+// Opens `game` from the hub through its descriptor (GameManager::OpenGame); an unregistered game
+// shows the translated "Coming soon" message (click sound) and keeps the hub.
 void OpenHubGame(GameManager& gm, const HubGame& game);
 
 Button* BuildGameCard(GameObject* grid, GameManager& gm, const HubGame& game, Color accent);

@@ -12,6 +12,7 @@ Text* CreateGlyph(GameObject* parent, std::string name, const char* icon, float 
   Text* glyph = CreateText(parent, std::move(name), icon, size, color, anchor, pos, {size * 1.6f, size * 1.6f});
   glyph->richText = false;
   glyph->wrap = false;
+  theme::MirrorIfDirectional(*glyph);
   return glyph;
 }
 

@@ -9,7 +9,7 @@
 
 namespace zv::settings_ui {
 
-inline constexpr const char* kIconChevronRight = "\xEF\x81\x94";  // f054
+inline constexpr const char* kIconChevronRight = theme::kIconChevronRight;
 inline constexpr const char* kIconInfo = "\xEF\x81\x9A";          // f05a info-circle
 inline constexpr float kRowWidth = 960;
 inline constexpr float kRowHeight = 168;

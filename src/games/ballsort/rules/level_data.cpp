@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "games/ballsort/rules/ball_sort_rules.h"
+#include "platform/services/json_records.h"
 
 namespace zv::zuballsort {
 
@@ -24,6 +25,17 @@ std::optional<int> SmallInt(const json& value) {
   return std::nullopt;
 }
 
+// Balls beyond a holder's capacity, counted before any is read.
+std::string TooManyBalls(std::size_t holder, std::size_t balls) {
+  return "holder " + std::to_string(holder + 1) + " has " + std::to_string(balls) + " balls, more than " +
+         std::to_string(kHolderCapacity);
+}
+
+std::size_t BallCount(const json& column) {
+  const auto values = column.is_object() ? column.find("values") : column.end();
+  return column.is_object() && values != column.end() && values->is_array() ? values->size() : 0;
+}
+
 // Empty on success, else the reason.
 std::string ParseColumn(const json& column, LevelColumn& out) {
   if (!column.is_object()) return "not an object";
@@ -31,7 +43,7 @@ std::string ParseColumn(const json& column, LevelColumn& out) {
   if (values == column.end() || !values->is_array()) return "no \"values\" array";
   for (const json& value : *values) {
     const std::optional<int> id = SmallInt(value);
-    if (!id) return "ball " + value.dump() + " is not a group id";
+    if (!id) return "ball " + JsonExcerpt(value) + " is not a group id";
     out.values.push_back(*id);
   }
   return {};
@@ -45,7 +57,13 @@ std::string ParseLevel(const json& entry, Level& out) {
   out.no = *number;
   const auto map = entry.find("map");
   if (map == entry.end() || !map->is_array()) return "no \"map\" array";
+  if (map->size() > static_cast<std::size_t>(kMaxHolders)) {
+    return std::to_string(map->size()) + " holders, more than " + std::to_string(kMaxHolders);
+  }
   for (std::size_t h = 0; h < map->size(); ++h) {
+    if (const std::size_t balls = BallCount((*map)[h]); balls > static_cast<std::size_t>(kHolderCapacity)) {
+      return TooManyBalls(h, balls);
+    }
     LevelColumn parsed;
     if (std::string error = ParseColumn((*map)[h], parsed); !error.empty()) {
       return "holder " + std::to_string(h + 1) + ": " + error;
@@ -78,9 +96,7 @@ std::string CheckLevel(const Level& level, int expectedNo) {
   for (std::size_t h = 0; h < level.map.size(); ++h) {
     const std::vector<int>& balls = level.map[h].values;
     const std::string holder = "holder " + std::to_string(h + 1);
-    if (static_cast<int>(balls.size()) > kHolderCapacity) {
-      return holder + " has " + std::to_string(balls.size()) + " balls, more than " + std::to_string(kHolderCapacity);
-    }
+    if (static_cast<int>(balls.size()) > kHolderCapacity) return TooManyBalls(h, balls.size());
     for (int id : balls) {
       if (id < 0 || id >= kBallColorCount) {
         return holder + " has group id " + std::to_string(id) + " outside 0.." + std::to_string(kBallColorCount - 1);
@@ -92,11 +108,20 @@ std::string CheckLevel(const Level& level, int expectedNo) {
 
 std::optional<LevelGroup> ParseLevelGroup(std::string_view text, std::string* error) {
   try {
-    const json root = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return Refuse(error, "not JSON");
+    JsonLimits limits;
+    limits.maxBytes = kMaxLevelFileBytes;
+    limits.maxValues = kMaxLevelFileBytes;
+    limits.maxStringBytes = 64;  // the format has no strings but its short keys
+    json root;
+    std::string problem;
+    if (!ParseBoundedJson(text, limits, root, problem)) return Refuse(error, problem);
     if (!root.is_object()) return Refuse(error, "not a level file: the top level is not an object");
     const auto levels = root.find("levels");
     if (levels == root.end() || !levels->is_array()) return Refuse(error, "not a level file: no \"levels\" array");
+    if (levels->size() > static_cast<std::size_t>(kMaxLevels)) {
+      return Refuse(error, "not a level file: " + std::to_string(levels->size()) +
+                               " levels, more than " + std::to_string(kMaxLevels));
+    }
     LevelGroup group;
     group.levels.reserve(levels->size());
     for (std::size_t i = 0; i < levels->size(); ++i) {

@@ -1,11 +1,14 @@
 // Ball sort level data: the game modes, one level (its number and holders, each with ball colour
 // group ids from the bottom up) and the level file of a mode, a JSON object
 //   {"levels": [{"no": 1, "map": [{"values": [0, 1, 1]}, {"values": []}, ...]}, ...]}.
-// ParseLevelGroup refuses, with a message naming the level, a text that is not such an object,
+// ParseLevelGroup reads it with the app's bounded JSON reader (platform/services/json_records.h:
+// byte, depth and count caps) and refuses, with a one-line message naming the level, a text that
+// is not such an object, more than kMaxLevels levels, a level of more than kMaxHolders holders,
 // levels not numbered 1, 2, 3 in order, a holder over kHolderCapacity balls or a group id outside
 // [0, kBallColorCount). Pure data, no scene; any thread.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +19,11 @@ namespace zv::zuballsort {
 enum class GameMode { Easy = 0, Normal = 1, Hard = 2 };
 inline constexpr int kGameModeCount = 3;
 inline constexpr GameMode kGameModes[kGameModeCount] = {GameMode::Easy, GameMode::Normal, GameMode::Hard};
+
+// Beyond what the board can show: two rows of holders for every colour and a few empty ones.
+inline constexpr int kMaxHolders = 16;
+inline constexpr int kMaxLevels = 5000;
+inline constexpr std::size_t kMaxLevelFileBytes = 4u << 20;
 
 // "Easy", "Normal", "Hard".
 const char* GameModeName(GameMode mode);

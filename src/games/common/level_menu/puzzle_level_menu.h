@@ -3,7 +3,7 @@
 // holds one), fills the fields below from its template (the three number colours among them) and
 // describes its differences in a LevelMenuPolicy: the key prefix ("th" → "thCurrentLevel", "thLevel_"+n = "Unlocked",
 // "thLevel_Completed"+n = "Yes"), the mark names and colours, whether a press on a level changes
-// the "(n/N)" label, and what happens once a level is selected (Tower of Hanoi: generate it).
+// the "(n/N)" label, and what happens once a level is selected (e.g. generate it).
 //
 // Progress moves forward only: the first run unlocks level 1; completing the newest level
 // unlocks the next (CompleteSelectedLevel); a replay only advances the selection. Settings go

@@ -378,8 +378,7 @@ TEST_F(BallSortBoard, BackKeyShowsThePauseScreen) {
   pause->SetActive(false);
   board->pauseScreen = pause;
   Load({{0}});
-  Input::Of(app.scene).KeyBack();
-  app.Frames(1);
+  board->OnBack();  // the hub's back key reaches the board through ball sort's back handler
   EXPECT_TRUE(pause->ActiveSelf());
   EXPECT_TRUE(board->onpauseclicked);
 }

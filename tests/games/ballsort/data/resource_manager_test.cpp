@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -103,6 +107,51 @@ TEST_F(BallSortStore, RefusedAndMissingFilesAreLoggedAndLeaveOnlyTheirModeEmpty)
   EXPECT_FALSE(ResourceManager::HasLevel(GameMode::Hard, 1));
   EXPECT_EQ(ResourceManager::GetLevel(GameMode::Hard).no, 0);
   EXPECT_EQ(ResourceManager::GetLevels(GameMode::Easy).size(), 3u);
+}
+
+// Hostile level files: each is refused with one short log line, the other modes keep their levels
+// and ball sort opens and plays.
+TEST_F(BallSortStore, HostileLevelFilesAreRefusedWithOneLineAndBallSortOpens) {
+  const auto level = [](const std::string& map) { return "{\"levels\": [{\"no\": 1, \"map\": [" + map + "]}]}"; };
+  std::string holders, balls, levels;
+  for (int i = 0; i < 20000; ++i) holders += i ? ", {\"values\": []}" : "{\"values\": []}";
+  for (int i = 0; i < 100000; ++i) balls += i ? ",0" : "0";
+  for (int i = 1; i <= 6000; ++i) levels += (i > 1 ? ", " : "") + ("{\"no\": " + std::to_string(i) + ", \"map\": []}");
+  struct Hostile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const auto text = [](std::string content) { return [content](const fs::path& p) { std::ofstream(p) << content; }; };
+  const Hostile cases[] = {
+      {"deep nesting", text(level("{\"values\": " + std::string(65000, '[') + std::string(65000, ']') + "}")), "nested deeper than 64"},
+      {"nested ball", text(level("{\"values\": [" + std::string(50, '[') + "1" + std::string(50, ']') + "]}")),
+       "ball an array of 1 values is not a group id"},
+      {"20000 holders", text(level(holders)), "20000 holders, more than 16"},
+      {"100000 balls", text(level("{\"values\": [" + balls + "]}")), "has 100000 balls"},
+      {"6000 levels", text("{\"levels\": [" + levels + "]}"), "6000 levels, more than 5000"},
+      {"huge file", text(std::string(5 << 20, ' ') + "{}"), "larger than"},
+      {"invalid UTF-8", text("{\"lev\xc3\x28" "els\": []}"), "not JSON"},
+      {"FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
+      {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+  };
+  for (const Hostile& c : cases) {
+    fs::remove(dir / "Hard.json");
+    c.make(dir / "Hard.json");
+    ResourceManager::SetLevelDir(dir);
+    ::testing::internal::CaptureStderr();
+    ResourceManager::InitLevels();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Hard.json refused: "), std::string::npos) << c.name << ": " << log;
+    EXPECT_NE(log.find(c.reason), std::string::npos) << c.name << ": " << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.name << ": " << log;
+    EXPECT_LT(log.size(), 400u) << c.name;
+    EXPECT_TRUE(ResourceManager::GetLevels(GameMode::Hard).empty()) << c.name;
+    EXPECT_EQ(ResourceManager::GetLevels(GameMode::Easy).size(), 3u) << c.name;
+  }
+  OpenBallSort();
+  app.Frames(30);
+  EXPECT_EQ(Key("BallSortRoot1"), 1) << "ball sort opened";
 }
 
 TEST_F(BallSortStore, FreshInstallOpensOnlyLevelOne) {

@@ -105,6 +105,38 @@ TEST_F(BallSortFlow, SkipCompletesTheLevelAndRebuildsOnTheNext) {
   EXPECT_EQ(PlayingLevel(), 5);
 }
 
+TEST_F(BallSortFlow, SkipIsInertOnceTheLevelIsSolved) {
+  Open();
+  ASSERT_TRUE(Start("//startbutton"));
+  zuballsort::LevelManager* board = zuballsort::LevelManager::Instance.Get();
+  ASSERT_NE(board, nullptr);
+  board->OnClickHolder(*board->Holders()[1]);
+  board->OnClickHolder(*board->Holders()[0]);  // solved; the panel follows 0.7 s later
+  app->Seconds(0.3f);
+  app->Tap("//skiplevel");  // in the pause before the panel: ignored
+  EXPECT_EQ(app->Settings().GetInt("LastLevelPlayed"), 2);
+  EXPECT_EQ(app->Settings().GetInt("ZozuravIvududa3"), 0);  // level 3 stays locked
+  app->Seconds(1.2f);
+  ASSERT_TRUE(Shown("//_levelCompletePanel"));
+  // A double tap on Continue acts once.
+  ASSERT_TRUE(app->Tap("//NextButton"));
+  app->Tap("//NextButton");
+  RunRebuild(*app);
+  EXPECT_EQ(PlayingLevel(), 2);
+}
+
+TEST_F(BallSortFlow, SkipWhileReplayingGoesToTheLevelAfterTheReplayedOne) {
+  Open(Progress(4));  // level 5 open
+  ClickTile(2);
+  ASSERT_TRUE(Start("//replayButton"));
+  ASSERT_EQ(PlayingLevel(), 2);
+  ASSERT_TRUE(app->Tap("//skiplevel"));
+  EXPECT_EQ(app->Settings().GetInt("LastLevelPlayed"), 3);
+  RunRebuild(*app);
+  EXPECT_EQ(PlayingLevel(), 3);
+  EXPECT_EQ(app->Settings().GetInt("ZozuravIvududa7"), 0);  // nothing past the open level opened
+}
+
 TEST_F(BallSortFlow, RestartWhileReplayingContinuesWithLastLevelPlayed) {
   Open(Progress(4));
   ClickTile(2);

@@ -28,7 +28,7 @@ TEST_F(BallSortFlow, FirstStartWritesDefaultsAndMarksLevelOneCurrent) {
   EXPECT_EQ(s.GetInt("TotalLevelsUnlocked"), 1);
   EXPECT_EQ(s.GetInt("LastLevelPlayed"), 1);
   EXPECT_EQ(s.GetInt("ZozuravIvududa1"), 1);
-  EXPECT_EQ(Counter(*app), "(1/14)");
+  EXPECT_EQ(Counter(*app), "(1/13)");
   EXPECT_TRUE(Shown("//MianScene"));
 
   LevelTileUI& first = Tile(1);
@@ -66,17 +66,17 @@ TEST_F(BallSortFlow, TilesShowProgressAndSelectionPicksPlayOrReplay) {
   EXPECT_EQ(Tile(1)._txt->color, look::kNumberCurrent);
   EXPECT_EQ(Tile(3)._txt->color, look::kNumberOpen);
   EXPECT_FALSE(On(Tile(3).UnLockedSelectedMark));
-  EXPECT_EQ(Counter(*app), "(1/14)");
+  EXPECT_EQ(Counter(*app), "(1/13)");
 
   ClickTile(3);  // open: play
   EXPECT_TRUE(Shown("//startButton"));
   EXPECT_FALSE(Shown("//replayButton"));
   EXPECT_FALSE(On(Tile(1).selectedMark));
   EXPECT_EQ(Tile(1)._txt->color, look::kNumberCompleted);
-  EXPECT_EQ(Counter(*app), "(3/14)");
+  EXPECT_EQ(Counter(*app), "(3/13)");
 
   ClickTile(4);  // locked: nothing changes
-  EXPECT_EQ(Counter(*app), "(3/14)");
+  EXPECT_EQ(Counter(*app), "(3/13)");
   EXPECT_TRUE(zuballsort::LevelsPanel::ins->selectedTileUI.Get() == &Tile(3));
 }
 
@@ -90,7 +90,7 @@ TEST_F(BallSortFlow, ManyLevelsFillPagesOfTwenty) {
   EXPECT_EQ(pages[2]->endIndex, 45);
   EXPECT_EQ(pages[2]->levelObjects.size(), 5u);
   EXPECT_TRUE(Tile(21).Object().Parent() == pages[1]->ObjectPtr());
-  EXPECT_EQ(Counter(*app), "(1/46)");
+  EXPECT_EQ(Counter(*app), "(1/45)");  // the real count of levels
 }
 
 TEST_F(BallSortFlow, RefusedLevelFileShowsMessageAndEasyStillPlays) {

@@ -60,6 +60,7 @@ TEST(DodirTwistRound, TapsAreJudgedOnTheAskedHalfOfTheShownCode) {
     EXPECT_EQ(hub.TextOf("//txtVowel"), c.place == Place::Letter ? code : "");
     ASSERT_TRUE(hub.Tap(c.yes ? "//btnYes" : "//btnNo"));
     hub.ExpectOneAnswerScored(c.right);
+    hub.ExpectFeedbackThatFades(c.right);
   }
 }
 

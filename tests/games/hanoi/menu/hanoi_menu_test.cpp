@@ -131,6 +131,26 @@ TEST_F(HanoiMenus, TheRatingPromptComesWhenTheNextLevelPlusOneIsAMultipleOfSix) 
   }
 }
 
+TEST_F(HanoiMenus, ADoubleTapOnTheCompletePanelsButtonsActsOnce) {
+  for (const char* button : {"//LevelCompletePanel/RestartLevel", "//LevelCompletePanel/StartLevel"}) {
+    SCOPED_TRACE(button);
+    Open(0);
+    Play();
+    Complete();  // level 1 solved: the panel offers level 2 (selectedLevel 2)
+    ASSERT_TRUE(app->Tap(button));
+    app->Tap(button);  // still shown: it hides 0.25 s later
+    app->Seconds(0.5f);
+    const bool replay = std::string(button).find("Restart") != std::string::npos;
+    EXPECT_EQ(menus->LevelNumberGP->GetText(), replay ? "1" : "2");
+    EXPECT_FALSE(Shown(menus->LevelCompletePanel));
+    Complete();  // shown again: its buttons act again
+    ASSERT_TRUE(app->Tap(button));
+    app->Seconds(0.5f);
+    EXPECT_EQ(menus->LevelNumberGP->GetText(), replay ? "1" : "3");
+    EXPECT_FALSE(app->Settings().HasKey("thMovesCount_0"));
+  }
+}
+
 TEST_F(HanoiMenus, NextAfterTheLastLevelReturnsToTheMenuWithTheLastLevelSelected) {
   Open(99);
   Play();

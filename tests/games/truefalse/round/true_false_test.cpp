@@ -52,6 +52,7 @@ TEST(TrueFalseRound, AnswersAreJudgedByTheShownText) {
     hub.game->AnswerText->SetText(c.shown);
     ASSERT_TRUE(hub.Tap(c.yes ? "//btnYes" : "//btnNo"));
     hub.ExpectOneAnswerScored(c.right);
+    hub.ExpectFeedbackThatFades(c.right);
   }
 }
 
