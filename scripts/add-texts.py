@@ -4,6 +4,8 @@
 Input: a UTF-8 file with one text per line and seven tab-separated columns in the order
 English, Arabic, Spanish, French, Persian, German, Portuguese. A text whose English form is
 already an entry (ignoring letter case) is skipped. Safe to run from several shells at once.
+Counted nouns take the plural-forms syntax in their translations (assets/lang/README.md); a
+space before "!", "?", ":", ";" or "%" in the French column becomes a narrow no-break space.
 Usage: scripts/add-texts.py FILE
 """
 import fcntl
@@ -12,6 +14,17 @@ import sys
 
 LANG_DIR = pathlib.Path(__file__).resolve().parent.parent / "assets" / "lang"
 COLUMNS = ["English", "Arabic", "Spanish", "French", "Persian", "German", "Portuguese"]
+FRENCH = COLUMNS.index("French")
+
+
+def french_spacing(text: str) -> str:
+    """French typography: a narrow no-break space before ! ? : ; and %."""
+    out = []
+    for ch in text:
+        if ch in "!?:;%" and out and out[-1] in (" ", "\u00a0"):
+            out[-1] = "\u202f"
+        out.append(ch)
+    return "".join(out)
 
 
 def main() -> int:
@@ -26,6 +39,7 @@ def main() -> int:
         if len(cells) != len(COLUMNS) or any(not c.strip() or c != c.strip() for c in cells):
             print(f"line {number}: need {len(COLUMNS)} non-empty tab-separated cells without outer spaces", file=sys.stderr)
             return 1
+        cells[FRENCH] = french_spacing(cells[FRENCH])
         rows.append(cells)
     with open("/tmp/zorvex-lang.lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)

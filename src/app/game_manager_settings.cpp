@@ -166,7 +166,8 @@ void GameManager::AgeGenderSetting() {
   SetShown(MaleActive, !female);
   SetShown(FemaleActive, female);
   std::string summary = LocalizeUnshaped(female ? texts::kFemale : texts::kMale) + ListSeparator(LanguageIndex());
-  summary += AgeRangeText(store.GetInt(keys::kSelectedAgePage));
+  if (const std::string range = AgeRangeText(store.GetInt(keys::kSelectedAgePage)); !range.empty())
+    summary += LocalizeUnshaped(range);  // "> 10" is shown as "< 10"
   if (text) text->SetText(ShapeForDisplay(summary));
 }
 

@@ -35,6 +35,7 @@ inline constexpr float kTitleSize = 72;
 inline constexpr float kHeadingSize = 54;
 inline constexpr float kBodySize = 42;
 inline constexpr float kSmallSize = 34;
+inline constexpr float kMinTextSize = 28;  // the smallest size best fit may shrink a text to
 
 // Font Awesome 4.7 icons used across screens.
 inline constexpr const char* kIconCog = "\xEF\x80\x93";           // f013

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "localization/composed_text.h"
+
 namespace zv::texts {
 
 inline constexpr const char* kYouObtained = "You obtained";
@@ -21,6 +23,13 @@ inline constexpr const char* kTrials = "Trials";
 inline constexpr const char* kMoves = "Moves";
 inline constexpr const char* kHome = "Home";
 inline constexpr const char* kComingSoon = "Coming soon";
+
+// Counted nouns of composed texts: "You obtained N points!" and the Tower of Hanoi's result lines
+// (one entry serves "move(s)" and "Move(s)", which differ only in case).
+inline constexpr CountNoun kPointsCount{kPoints, "# point", "# points"};
+inline constexpr CountNoun kMovesCount{"move(s)", "# move", "# moves"};
+inline constexpr CountNoun kSecondsCount{"second(s)", "# second", "# seconds"};
+inline constexpr std::array kCountNouns = {kPointsCount, kMovesCount, kSecondsCount};
 
 inline constexpr std::array kLookedUp = {kYouObtained, kPoints, kScore, kLevel, kNone, kMemory,
                                          kFocus, kMaths, kSpeed, kMale, kFemale, kTrials,

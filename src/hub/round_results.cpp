@@ -7,6 +7,7 @@
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
 #include "hub/level_selection.h"
+#include "localization/composed_text.h"
 #include "localization/localization_manager.h"
 #include "platform/services/settings_store.h"
 
@@ -33,7 +34,7 @@ float AccuracyPercent(int right, int total) {
   return static_cast<float>(right) / static_cast<float>(total) * 100.0f;
 }
 
-std::string PercentText(float percent) { return std::to_string(std::lround(percent)) + "%"; }
+std::string PercentText(float percent) { return PercentText(std::to_string(std::lround(percent))); }
 
 void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, const RoundKeys& keys,
                       const ScoreData& data, const StatDisplay& stat) {
@@ -45,9 +46,9 @@ void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, co
 
   const std::string score = std::to_string(data.score);
   SetText(selection.PrelevelFinishScoreText,
-          ShapeForDisplay(LocalizeUnshaped(texts::kYouObtained) + " " + score + " " +
-                          LocalizeUnshaped(texts::kPoints) + "!"));
-  SetText(selection.FinishScoreText, ShapeForDisplay(LocalizeUnshaped(texts::kScore) + ": " + score));
+          ShapeForDisplay(LocalizeUnshaped(texts::kYouObtained) + " " +
+                          Punctuated(CountPhrase(texts::kPointsCount, score), "!")));
+  SetText(selection.FinishScoreText, ShapeForDisplay(Punctuated(LocalizeUnshaped(texts::kScore), ":") + " " + score));
 
   const std::string bestScore = std::to_string(store.GetInt(keys.bestScore));
   const int storedStat = store.GetInt(keys.bestStat);

@@ -9,14 +9,16 @@ namespace zv {
 
 namespace {
 
+constexpr const char* kNarrowNoBreakSpace = "\u202F";
+
 constexpr std::array<LanguageInfo, 7> kLanguages = {{
-    {"Arabic.txt", "العربية"},
-    {"English.txt", "English"},
-    {"Spanish.txt", "Español"},
-    {"French.txt", "Français"},
-    {"Persian.txt", "فارسی"},
-    {"German.txt", "Deutsch"},
-    {"Portuguese.txt", "Português"},
+    {"Arabic.txt", "العربية", PluralRule::Arabic, ""},
+    {"English.txt", "English", PluralRule::English, ""},
+    {"Spanish.txt", "Español", PluralRule::Spanish, ""},
+    {"French.txt", "Français", PluralRule::French, kNarrowNoBreakSpace},
+    {"Persian.txt", "فارسی", PluralRule::Persian, ""},
+    {"German.txt", "Deutsch", PluralRule::English, ""},
+    {"Portuguese.txt", "Português", PluralRule::Portuguese, ""},
 }};
 
 }  // namespace
@@ -26,6 +28,11 @@ std::span<const LanguageInfo> Languages() { return kLanguages; }
 bool IsRightToLeftLanguage(int index) { return index == 0 || index == 4; }
 
 const char* ListSeparator(int index) { return IsRightToLeftLanguage(index) ? "\u060C " : ", "; }
+
+const LanguageInfo& LanguageAt(int index) {
+  const bool inTable = index >= 0 && static_cast<size_t>(index) < kLanguages.size();
+  return kLanguages[static_cast<size_t>(inTable ? index : kSourceLanguageIndex)];
+}
 
 std::vector<TextAsset> LoadLanguageTexts(const std::filesystem::path& langDir) {
   std::vector<std::optional<TextAsset>> loaded;

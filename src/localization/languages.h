@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "localization/plural_rules.h"
 #include "localization/text_asset.h"
 
 namespace zv {
 
 struct LanguageInfo {
-  const char* file;      // word-list file name under assets/lang/, e.g. "English.txt"
-  const char* ownName;   // the language's name in itself, e.g. "Español"
+  const char* file;              // word-list file name under assets/lang/, e.g. "English.txt"
+  const char* ownName;           // the language's name in itself, e.g. "Español"
+  PluralRule plural;             // cardinal plural rule of composed counts
+  const char* punctuationSpace;  // put before "!", "?", ":", ";" and "%" in composed texts
 };
 
 std::span<const LanguageInfo> Languages();
@@ -23,6 +26,8 @@ bool IsRightToLeftLanguage(int index);           // 0 and 4
 // What separates the items of a composed list in the language: "، " (the Arabic comma) for the
 // right-to-left languages, ", " for the others.
 const char* ListSeparator(int index);
+// The language of `index`; the source language for an index outside the table.
+const LanguageInfo& LanguageAt(int index);
 
 // Loads every word list from `langDir` in index order (LoadWordList). A file that is refused
 // yields, with one log line, the English list under its own name (its texts then show in

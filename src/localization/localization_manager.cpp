@@ -2,6 +2,7 @@
 
 #include "localization/case_fold.h"
 #include "localization/languages.h"
+#include "localization/source_display.h"
 #include "platform/core/scene.h"
 #include "platform/services/services.h"
 #include "platform/ui/rich_text.h"
@@ -25,11 +26,13 @@ void LocalizationManager::UpdateLanguage() {
   listOfWordsLocalized = SplitWordList(TargetLanguage.text);
 }
 
-bool LocalizationManager::ShapesForDisplay() const {
-  if (!ObjectPtr() || !GetScene().HasServices()) return false;
+int LocalizationManager::LanguageIndex() const {
+  if (!ObjectPtr() || !GetScene().HasServices()) return kSourceLanguageIndex;
   const ISettingsStore* settings = GetScene().GetServices().settings;
-  return settings && IsRightToLeftLanguage(settings->GetInt(kLanguageKey));
+  return settings ? settings->GetInt(kLanguageKey) : kSourceLanguageIndex;
 }
+
+bool LocalizationManager::ShapesForDisplay() const { return IsRightToLeftLanguage(LanguageIndex()); }
 
 std::string LocalizationManager::ForDisplay(const std::string& entry) const {
   return ShapesForDisplay() ? ShapeRichText(entry) : entry;
@@ -39,7 +42,7 @@ std::string LocalizationManager::ChangeDynamicText(const std::string& text) cons
   std::string current = text;
   for (size_t i = 0; i < listOfWords.size(); ++i) {
     if (i < listOfWordsLocalized.size() && EqualsIgnoreCase(current, listOfWords[i]))
-      current = ForDisplay(listOfWordsLocalized[i]);
+      current = ForDisplay(SourceDisplayForm(listOfWordsLocalized[i]));
   }
   return current;
 }
@@ -47,7 +50,7 @@ std::string LocalizationManager::ChangeDynamicText(const std::string& text) cons
 std::string LocalizationManager::ChangeDynamicTextUnshaped(const std::string& text) const {
   std::string current = text;
   for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
-    if (EqualsIgnoreCase(current, listOfWords[i])) current = listOfWordsLocalized[i];
+    if (EqualsIgnoreCase(current, listOfWords[i])) current = SourceDisplayForm(listOfWordsLocalized[i]);
   return current;
 }
 
@@ -58,7 +61,7 @@ std::optional<std::string> LocalizationManager::LabelTranslation(const std::stri
   for (size_t i = 0; i < listOfWords.size() && i < listOfWordsLocalized.size(); ++i)
     if (EqualsIgnoreCase(text, listOfWords[i])) match = &listOfWordsLocalized[i];
   if (!match) return std::nullopt;
-  return ForDisplay(*match);
+  return ForDisplay(SourceDisplayForm(*match));
 }
 
 std::string Localize(const std::string& text) {

@@ -9,7 +9,9 @@
 // replaced text, so with repeated entries the last match decides (while the replacement still
 // matches the repeat). Translations are shaped for display (RtlShaper::Shape) when the settings
 // store's "cLanguage" is 0 or 4 (the scene's services; no shaping without them). A target list
-// shorter than the source leaves texts whose entry is missing unchanged. Main thread only.
+// shorter than the source leaves texts whose entry is missing unchanged. A few source entries keep
+// the Part's wording as their key but are shown in a corrected form (source_display.h) wherever
+// the lookup ends on the source entry itself (English, or a list that copies it). Main thread only.
 #pragma once
 
 #include <optional>
@@ -44,6 +46,8 @@ class LocalizationManager : public Component {
   std::string ChangeDynamicTextUnshaped(const std::string& text) const;
   // `text` shaped for display when the chosen language is written right to left.
   std::string ShapeForDisplay(const std::string& text) const;
+  // The chosen language: the settings store's "cLanguage" (the source language without services).
+  int LanguageIndex() const;
 
  protected:
   void Awake() override;

@@ -40,6 +40,8 @@ void TutorialStep(GameObject* card, int number, const char* text, float y) {
   digit->Object().Rect()->Stretch();
   Text* label = CreateLabel(row, "Text", text, theme::kSmallSize + 2, theme::kInk, {0, 0.5f}, {130, 0}, {650, 150});
   label->alignment = TextAlign::MiddleLeft;
+  label->bestFit = true;
+  label->minFontSize = theme::kMinTextSize;
 }
 
 }  // namespace

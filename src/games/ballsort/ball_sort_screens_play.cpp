@@ -37,7 +37,10 @@ BarButton CreateBarButton(GameObject* bar, const char* slotName, const char* nam
   AddRect(slot, {0.5f, 0.5f}, {x, 0}, {220, 240});
   Button* button = look::CreateRoundButton(slot, name, icon, {0.5f, 1}, {0, -6}, kBarButton);
   button->playClickSound = false;
-  CreateLabel(slot, "Caption", caption, theme::kSmallSize - 2, theme::kInkSoft, {0.5f, 0}, {0, 6}, {220, 56})->bold = true;
+  Text* label = CreateLabel(slot, "Caption", caption, theme::kSmallSize - 2, theme::kInkSoft, {0.5f, 0}, {0, 6}, {220, 56});
+  label->bold = true;
+  label->bestFit = true;  // translated captions may be longer than the English ones
+  label->minFontSize = theme::kMinTextSize;
   return {button, slot};
 }
 

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ui_texts.h"
 #include "localization/case_fold.h"
+#include "localization/composed_text.h"
 #include "localization/localization_manager.h"
 
 namespace zv::hanoi {
@@ -15,10 +17,10 @@ namespace {
 constexpr const char* kHighlightOpen = "<b><color=#F2E1A0>";
 constexpr const char* kHighlightClose = "</color></b>";
 
-// "<lead> <b><color=#F2E1A0><value><unit></color></b><tail>", pieces translated, line shaped.
+// "<lead><gap><b><color=#F2E1A0><value></color></b> <tail>", pieces translated, line shaped.
 std::string Highlighted(const std::string& lead, const std::string& gap, const std::string& value,
-                        const std::string& unit, const std::string& tail) {
-  std::string line = LocalizedPiece(lead) + gap + kHighlightOpen + value + unit + kHighlightClose;
+                        const std::string& tail) {
+  std::string line = LocalizedPiece(lead) + gap + kHighlightOpen + value + kHighlightClose;
   if (!tail.empty()) {
     line += ' ';
     line += LocalizedPiece(tail);
@@ -31,6 +33,8 @@ std::string Unit(const char* word) {
   unit += LocalizedPiece(word);
   return unit;
 }
+std::string Moves(int count) { return CountPhrase(texts::kMovesCount, count); }
+std::string Seconds(const std::string& count) { return CountPhrase(texts::kSecondsCount, count); }
 
 }  // namespace
 
@@ -62,17 +66,15 @@ ResultTexts ComputeResultTexts(int p, int r, int d, int e) {
   if (p == r)
     out.movesInfo = Localize("You made the exact number of moves required. Well done!");
   else if (p > r)
-    out.movesInfo = Highlighted("You made", " ", std::to_string(p - r), Unit("move(s)"),
-                                "more than the minimum number of moves required");
+    out.movesInfo = Highlighted("You made", " ", Moves(p - r), "more than the minimum number of moves required");
   else
-    out.movesInfo = Highlighted("You made", " ", std::to_string(r - p), Unit("move(s)"),
-                                "less than the minimum number of moves required.");
+    out.movesInfo = Highlighted("You made", " ", Moves(r - p), "less than the minimum number of moves required.");
 
   out.timeText = ShapeForDisplay(std::to_string(e) + Unit("sec"));
   if (e > d)
-    out.timeInfo = Highlighted("You spent", " ", std::to_string(e - d), Unit("second(s)"), "more than the required time.");
+    out.timeInfo = Highlighted("You spent", " ", Seconds(std::to_string(e - d)), "more than the required time.");
   else if (e < d)
-    out.timeInfo = Highlighted("You spent", " ", std::to_string(d - e), Unit("second(s)"), "less than the required time.");
+    out.timeInfo = Highlighted("You spent", " ", Seconds(std::to_string(d - e)), "less than the required time.");
   else
     out.timeInfo = Localize("You spent exactly the same time as the required time.");
 
@@ -81,23 +83,22 @@ ResultTexts ComputeResultTexts(int p, int r, int d, int e) {
                                          : (100.0f - static_cast<float>(e) / static_cast<float>(d) * 100.0f) +
                                                (100.0f - static_cast<float>(p) / static_cast<float>(r) * 100.0f);
   if (score > 0) {
-    const std::string percent = std::to_string(RoundHalfEven(std::min(score, 100.0f))) + "%";
+    const std::string percent = PercentText(std::to_string(RoundHalfEven(std::min(score, 100.0f))));
     out.scoreValue = percent;
-    out.scoreInfo = Highlighted("You outperformed your target by", " ", percent, "", "");
+    out.scoreInfo = Highlighted("You outperformed your target by", " ", percent, "");
   } else {
-    out.scoreValue = "0%";
+    out.scoreValue = PercentText("0");
     out.scoreInfo = Localize("Nice Try ! Play Again to outperform your target");
   }
   return out;
 }
 
 std::string RequiredMovesInfo(int requiredMoves) {
-  return Highlighted("The number of moves required for this level is", " ", std::to_string(requiredMoves),
-                     Unit("Move(s)"), "");
+  return Highlighted("The number of moves required for this level is", " ", Moves(requiredMoves), "");
 }
 
 std::string AverageTimeInfo(const std::string& seconds) {
-  return Highlighted("Average time for this level is", "  ", seconds, Unit("second(s)"), "");
+  return Highlighted("Average time for this level is", "  ", Seconds(seconds), "");
 }
 
 }  // namespace zv::hanoi

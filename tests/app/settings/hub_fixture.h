@@ -20,9 +20,9 @@
 namespace zv::testing {
 
 inline const TextAsset kEnglishList{"English",
-                                    "Settings\nNone\nMemory\nFocus\nMaths\nSpeed\nMale\nFemale\nComing soon"};
+                                    "Settings\nNone\nMemory\nFocus\nMaths\nSpeed\nMale\nFemale\nComing soon\n> 10"};
 inline const TextAsset kSpanishList{
-    "Spanish", "Ajustes\nNinguno\nMemoria\nEnfoque\nMatemáticas\nVelocidad\nHombre\nMujer\nPróximamente"};
+    "Spanish", "Ajustes\nNinguno\nMemoria\nEnfoque\nMatemáticas\nVelocidad\nHombre\nMujer\nPróximamente\n< 10"};
 
 class HubFixture : public ::testing::Test {
  protected:

@@ -52,9 +52,10 @@ TEST_F(ProfileTest, ImprovementSummaryNamesTheLastChosenGoalInTheUsersLanguage) 
 TEST_F(ProfileTest, AgeGenderSummaryCoversEveryPageAndNoRangeOutsideThem) {
   Launch();
   const std::pair<int, const char*> pages[] = {
-      {9, "> 10"},  {8, "11-15"}, {7, "16-20"}, {6, "21-27"}, {5, "28-35"}, {4, "36-45"},
+      {9, "< 10"},  {8, "11-15"}, {7, "16-20"}, {6, "21-27"}, {5, "28-35"}, {4, "36-45"},
       {3, "46-55"}, {2, "56-60"}, {1, "> 60"},  {0, ""},      {10, ""},     {-1, ""},
   };
+  // Page 9 is stored as the range "> 10" and shown as "< 10" (under ten).
   for (int gender : {0, 1}) {
     Store().SetInt(keys::kGender, gender);
     for (auto [page, range] : pages) {
@@ -109,7 +110,7 @@ TEST_F(ProfileTest, LanguageChangeRetranslatesHiddenLabelsAndBothSummaries) {
   EXPECT_EQ(Store().GetInt(keys::kCLanguage), 2);
   EXPECT_EQ(TextOf("Canvas/SettingsPanel/Sheet/Title"), "Ajustes");
   EXPECT_EQ(TextOf(kImprovementText), "Matemáticas...");
-  EXPECT_EQ(TextOf(kAgeGenderText), "Hombre, > 10");
+  EXPECT_EQ(TextOf(kAgeGenderText), "Hombre, < 10");
   EXPECT_EQ(TextOf(kLanguageName), "Español");
   // A label that has never been shown follows too.
   GameObject* memory = app.scene.Root()->Find("Canvas/ImprovementPanel/Card/btnImprovementMemory/Title");

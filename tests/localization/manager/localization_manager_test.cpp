@@ -166,5 +166,19 @@ TEST_F(LocalizationManagerTest, ComposedLinesAreShapedWholeForRightToLeftLanguag
   EXPECT_EQ(ShapeForDisplay("Score: 50"), "Score: 50");
 }
 
+TEST_F(LocalizationManagerTest, SourceKeysWithACorrectedDisplayFormShowIt) {
+  const char* source = "> 10\nNice Try ! Play Again to outperform your target\nScore";
+  UseLists(source, source);  // the source list chosen as the language (English)
+  EXPECT_EQ(manager->ChangeDynamicText("> 10"), "< 10");
+  EXPECT_EQ(LocalizeUnshaped("nice try ! play again to outperform your target"),
+            "Nice try! Play again to outperform your target");
+  EXPECT_EQ(manager->LabelTranslation("> 10"), "< 10");
+  EXPECT_EQ(manager->ChangeDynamicText("Score"), "Score");
+  EXPECT_EQ(manager->ChangeDynamicText("< 10"), "< 10");  // not a source entry: unchanged
+
+  UseLists(source, "> 10\nBel essai\u202F! Rejouez\nPoints");
+  EXPECT_EQ(manager->ChangeDynamicText("Nice Try ! Play Again to outperform your target"), "Bel essai\u202F! Rejouez");
+}
+
 }  // namespace
 }  // namespace zv::testing

@@ -14,6 +14,7 @@
 #include "app/game_catalog.h"
 #include "app/ui_texts.h"
 #include "localization/case_fold.h"
+#include "localization/composed_text.h"
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
 #include "platform/services/utf8.h"
@@ -90,6 +91,43 @@ TEST_F(WordListFiles, SourceEntriesAreUniqueAndCoverTheTextsTheCodeLooksUp) {
   for (const HubCategoryInfo& category : HubCategories()) needed.emplace_back(category.title);
   for (const std::string& text : needed)
     EXPECT_TRUE(std::find(source.begin(), source.end(), text) != source.end()) << "not a source entry: " << text;
+}
+
+TEST_F(WordListFiles, FrenchPutsANarrowNoBreakSpaceBeforeHighPunctuation) {
+  const std::vector<std::string> french = SplitWordList(Texts()[3].text);
+  for (const std::string& entry : french)
+    for (const char* spaced : {" !", " ?", " :", " ;", " %", "\u00A0!", "\u00A0?", "\u00A0:", "\u00A0;", "\u00A0%"})
+      EXPECT_EQ(entry.find(spaced), std::string::npos) << entry;
+}
+
+// A counted noun's entry holds the language's plural forms (categories its rule has, '#' for the
+// number in all but Arabic's one and two); the source list keeps the key.
+TEST_F(WordListFiles, CountedNounsHaveTheFormsOfTheirLanguage) {
+  const std::vector<std::string> source = Source();
+  const char* numbers[] = {"0", "1", "2", "3", "11", "100", "1000000", "1.5"};
+  for (const CountNoun& noun : texts::kCountNouns) {
+    const auto at = std::find(source.begin(), source.end(), noun.key);
+    ASSERT_NE(at, source.end()) << noun.key;
+    const size_t index = static_cast<size_t>(at - source.begin());
+    for (size_t language = 0; language < Texts().size(); ++language) {
+      if (language == kSourceLanguageIndex) continue;
+      const std::string entry = SplitWordList(Texts()[language].text)[index];
+      const std::optional<PluralForms> forms = ParsePluralForms(entry);
+      ASSERT_TRUE(forms.has_value()) << Texts()[language].name << ": " << entry;
+      std::vector<bool> used(6, false);
+      const PluralRule rule = LanguageAt(static_cast<int>(language)).plural;
+      for (const char* number : numbers) used[static_cast<size_t>(PluralCategoryOf(rule, number))] = true;
+      for (size_t category = 0; category < used.size(); ++category) {
+        EXPECT_TRUE(used[category] || !forms->forms[category])
+            << Texts()[language].name << " " << noun.key << ": a form for a category the language does not have";
+        const bool arabicWord = language == 0 && (category == 1 || category == 2);
+        if (forms->forms[category]) {
+          EXPECT_EQ(forms->forms[category]->find('#') != std::string::npos, !arabicWord)
+              << Texts()[language].name << " " << noun.key << ": " << *forms->forms[category];
+        }
+      }
+    }
+  }
 }
 
 TEST(LoadLanguageTexts, MissingFolderGivesEmptyAssetsInIndexOrder) {
