@@ -26,6 +26,8 @@ Text* Heading(GameObject* card, const char* name, const char* text, float y) {
 // starts kBadgeRoom lower.
 constexpr float kBadgeRoom = 150;
 constexpr float kSolvedBoardDim = 0.22f;
+constexpr Vec2 kSolvedCardSize{880, 760};
+constexpr float kSolvedCardMargin = 40;  // above the bottom of the screen
 void TopBadge(GameObject* card, const char* icon, Color color) { theme::CreatePanelBadge(card, "Badge", icon, color); }
 
 // One line of the tutorial: a coloured number disc and its text.
@@ -95,34 +97,34 @@ GameObject* BuildTutorialPanel(GameObject* screen, Game::UIManager& ui) {
 
 GameObject* BuildLevelCompletePanel(GameObject* screen) {
   GameObject* root = nullptr;
-  Image* card = theme::CreateModal(screen, "_levelCompletePanel", {880, 1080 + kBadgeRoom}, &root);
-  // A light dimming: the solved board stays in view behind the card.
+  Image* card = theme::CreateModal(screen, "_levelCompletePanel", kSolvedCardSize, &root);
+  // A light dimming and a card low on the screen: the solved board stays in view above it.
   if (Image* scrim = root->GetComponent<Image>()) scrim->color = scrim->color.WithAlpha(kSolvedBoardDim);
+  card->Object().Rect()->Place({0.5f, 0}, {0, kSolvedCardMargin}, kSolvedCardSize);
   GameObject* c = &card->Object();
   auto* panel = root->AddComponent<LevelCompletePanel>();
   ActOncePerShow(*root);  // every button leaves the panel: one choice per showing
-  TopBadge(c, theme::kIconTrophy, theme::kGold);
 
-  Text* level = CreateText(c, "_txtLevel", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -130 - kBadgeRoom}, {800, 110});
+  Text* level = CreateText(c, "_txtLevel", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -34}, {800, 110});
   level->bold = true;
-  CreateLabel(c, "Solved", "Level complete", theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -240 - kBadgeRoom}, {800, 70});
+  CreateLabel(c, "Solved", "Level complete", theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -136}, {800, 64});
   // Three stars.
   for (int i = 0; i < 3; ++i) {
     const float x = (static_cast<float>(i) - 1) * 150;
-    const float y = (i == 1 ? -330.0f : -350.0f) - kBadgeRoom;
-    Text* star = CreateText(c, "Star", theme::kIconStar, i == 1 ? 120.0f : 96.0f, theme::kGold, {0.5f, 1}, {x, y},
-                            {150, 150});
+    const float y = i == 1 ? -194.0f : -208.0f;
+    Text* star = CreateText(c, "Star", theme::kIconStar, i == 1 ? 110.0f : 88.0f, theme::kGold, {0.5f, 1}, {x, y},
+                            {140, 130});
     AddPopIn(&star->Object(), 0.2f, 0.5f + 0.12f * static_cast<float>(i));
   }
-  Text* toast = CreateText(c, "_toastTxt", "", theme::kHeadingSize + 6, look::Accent(), {0.5f, 1}, {0, -530 - kBadgeRoom}, {800, 100});
+  Text* toast = CreateText(c, "_toastTxt", "", theme::kHeadingSize + 6, look::Accent(), {0.5f, 1}, {0, -335}, {800, 90});
   toast->bold = true;
 
   using theme::PanelAction;
   const Color next_ = theme::PanelActionColor(PanelAction::Continue);
-  Button* next = theme::CreatePillButton(c, "NextButton", "Continue", {0.5f, 0}, {0, 220}, {600, 150}, next_);
-  Button* home = theme::CreatePillButton(c, "HomeButton", texts::kHome, {0.5f, 0}, {0, 220}, {600, 150},
+  Button* next = theme::CreatePillButton(c, "NextButton", "Continue", {0.5f, 0}, {0, 190}, {600, 140}, next_);
+  Button* home = theme::CreatePillButton(c, "HomeButton", texts::kHome, {0.5f, 0}, {0, 190}, {600, 140},
                                          theme::PanelActionColor(PanelAction::Leave));
-  Button* menu = theme::CreatePillButton(c, "btnMainMenu", "Main menu", {0.5f, 0}, {0, 60}, {600, 130},
+  Button* menu = theme::CreatePillButton(c, "btnMainMenu", "Main menu", {0.5f, 0}, {0, 40}, {600, 120},
                                          theme::PanelActionColor(PanelAction::Levels));
   for (Button* b : {next, home, menu}) b->playClickSound = false;
   AddWeakListener(next, *panel, &LevelCompletePanel::OnClickContinue);

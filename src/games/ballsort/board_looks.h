@@ -11,7 +11,7 @@
 
 namespace zv::zuballsort {
 
-inline constexpr float kBallRadius = 0.34f;
+inline constexpr float kBallRadius = 0.4f;
 
 // kBallColorCount colours, index = group id.
 const std::vector<Color>& BallColors();

@@ -23,6 +23,10 @@ const Color kGoalPad = Color::Hex(0xF5B700);
 const Color kStage = Color::Hex(0xFFFFFF);
 constexpr float kRodWidth = 0.4f;
 
+// Ten stacked disks stay under the rod tops, and a lifted disk clears them.
+static_assert(kBaseTop + kDiskHeight * kMaxDisks < kRodTop);
+static_assert(kRodTop < DiskManager_TowerOfHanoi::kTravelHeight - kDiskHeight * 0.5f);
+
 SpriteRenderer* AddShape(GameObject* parent, const char* name, Vec2 pos, Vec2 size, Color color, float radius,
                          int order) {
   GameObject* o = parent->GetScene().CreateObject(name, parent);

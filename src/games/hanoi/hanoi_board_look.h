@@ -12,16 +12,18 @@ namespace zv::hanoi {
 
 inline constexpr int kMaxDisks = 10;
 // Sized against the fixed travel height (1.55) and the disks' speeds (50 units per second up and
-// sideways, 20 down): a long move takes about 0.8 s, so the travel reads as motion, not a jump.
+// sideways, 20 down): a long move takes about 1 s, so the travel reads as motion, not a jump. The
+// disks are thick enough to read on a phone, and the board fills the space between the head-up
+// display and the undo button.
 inline constexpr float kTowerSpacing = 6.0f;    // x distance between neighbouring towers
-inline constexpr float kBaseTop = -7.45f;       // world y of the base's top face
-inline constexpr float kDiskHeight = 0.84f;     // slot pitch; a disk is drawn a little thinner
+inline constexpr float kBaseTop = -11.2f;       // world y of the base's top face
+inline constexpr float kDiskHeight = 1.2f;      // slot pitch; a disk is drawn a little thinner
 inline constexpr float kLargestDiskWidth = 5.6f;
 inline constexpr float kSmallestDiskWidth = 1.8f;
 inline constexpr float kMaxWidthStep = 1.2f;    // width difference of neighbouring disks at most
-inline constexpr float kRodTop = 1.06f;         // above ten disks, below a lifted disk's bottom
+inline constexpr float kRodTop = 0.92f;         // above ten disks, below a lifted disk's bottom
 inline constexpr float kCameraSize = 17.2f;     // half the visible height
-inline constexpr float kCameraY = -3.6f;
+inline constexpr float kCameraY = -5.4f;
 
 // Sorting orders of the board's renderers.
 inline constexpr int kBaseOrder = 0, kRodOrder = 1, kDiskOrder = 5;
