@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -40,6 +41,10 @@ class SdlSession {
   explicit SdlSession(bool headless) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Without a Wayland session the Wayland driver only prints a connection error before SDL
+    // moves on to the next driver; leave it out unless the user picked the drivers.
+    if (!headless && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
     Uint32 systems = headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     ok_ = SDL_Init(systems) == 0;
     if (ok_) IMG_Init(IMG_INIT_PNG);

@@ -65,6 +65,19 @@ TEST_F(EndToEnd, WithoutADisplayItSaysSoAndExitsTwo) {
   EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
 }
 
+TEST_F(EndToEnd, WithoutAnyDesktopSessionTheMessageIsAllItPrints) {
+  // No X, no Wayland, no chosen driver: nothing but the message reaches standard error.
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+    ::unsetenv(name);
+  }
+  RunResult r = Run({"--frames", "3"});
+  for (const auto& [name, value] : saved) ::setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("zorvex: no display was found", 0), 0u) << r.err;
+}
+
 TEST_F(EndToEnd, PrefsPersistBetweenRuns) {
   RunResult r = RunScript("set-pref Best int 17\nset-pref Name string Ada Lovelace\n");
   ASSERT_EQ(r.status, 0) << r.err;
