@@ -27,7 +27,10 @@ void BM_SqliteSettingsWriteWhileLocked(benchmark::State& state) {
     sqlite3_open((folder / "settings.db").c_str(), &other);
     sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     int i = 0;
-    for (auto _ : state) store.SetInt("key" + std::to_string(i++ % 64), i);
+    for (auto _ : state) {
+      store.SetInt("key" + std::to_string(i % 64), i);
+      ++i;
+    }
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     state.counters["durable"] = store.WaitUntilDurable(std::chrono::seconds(30));
