@@ -5,6 +5,7 @@
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
+#include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
 namespace zv {
@@ -26,7 +27,7 @@ const GameDescriptor* const kGames[] = {
     &kHanoiTowerGame,
     &coming_soon::kWordSearchGame,
     &coming_soon::kDrawOneLineGame,
-    &coming_soon::kNumberSequenceGame,
+    &kNumberSequenceGame,
     &coming_soon::kPackUpGame,
     &coming_soon::kMatchUpGame,
     &coming_soon::kSpatialMatchUpGame,

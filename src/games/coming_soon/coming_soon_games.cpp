@@ -121,18 +121,6 @@ const GameDescriptor kDrawOneLineGame = {
     .remoteKey = RemoteKey::ReadOnly,
 };
 
-const GameDescriptor kNumberSequenceGame = {
-    .card = {"NumberSequence", "Number Sequence", "🔢", HubCategory::Speed,
-             static_cast<int>(CurrentGame::NumberSequence), "NumberSequence", true},
-    .howToPlayPanel = "NumberSequence",
-    .howToPlay = {"Pick a grid size to start.", "Tap a tile next to the empty slot to slide it there.",
-                  "Put the numbers back in order: 1, 2, 3...",
-                  "Every move lowers your score, so use as few moves as you can."},
-    .illustrate = howto::IllustrateNumberSequence,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 5,
-};
-
 const GameDescriptor kPackUpGame = {
     .card = {"PackUp", "Pack Up", "🧳", HubCategory::Speed, static_cast<int>(CurrentGame::PackUp), "PackUp",
              true},

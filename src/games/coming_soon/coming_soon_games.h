@@ -19,7 +19,6 @@ extern const GameDescriptor kFloatingColorsGame;
 extern const GameDescriptor kJoinTheCirclesGame;
 extern const GameDescriptor kWordSearchGame;
 extern const GameDescriptor kDrawOneLineGame;
-extern const GameDescriptor kNumberSequenceGame;
 extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;

@@ -65,8 +65,8 @@ TEST_F(AppScripts, HubSettingsAndAGameInArabic) {
 }
 
 // Every built screen in Arabic on a tall phone and in Persian on a 4:3 tablet.
-TEST_F(AppScripts, EveryScreenInArabicOnATallPhone) { PlayExpectingShots("rtl_walk.zvs", 20, "0", 1080, 2340); }
-TEST_F(AppScripts, EveryScreenInPersianOnATablet) { PlayExpectingShots("rtl_walk.zvs", 20, "4", 1536, 2048); }
+TEST_F(AppScripts, EveryScreenInArabicOnATallPhone) { PlayExpectingShots("rtl_walk.zvs", 24, "0", 1080, 2340); }
+TEST_F(AppScripts, EveryScreenInPersianOnATablet) { PlayExpectingShots("rtl_walk.zvs", 24, "4", 1536, 2048); }
 
 TEST_F(AppScripts, SecondLaunchAsksForARating) { PlayExpectingShots("rating.zvs", 2); }
 
@@ -101,6 +101,8 @@ TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
   ASSERT_TRUE(std::regex_search(r.out, best, std::regex("BestScore_DodirTwist=(\\d+)"))) << r.out;
   EXPECT_GT(std::stoi(best[1]), 0);
 }
+
+TEST_F(AppScripts, NumberSequenceSolvedOnItsSmallestGridByTaps) { PlayExpectingShots("number_sequence_grid3.zvs", 5); }
 
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 

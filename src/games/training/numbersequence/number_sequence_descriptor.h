@@ -1,0 +1,10 @@
+// Number Sequence as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kNumberSequenceGame;
+
+}  // namespace zv
