@@ -1,0 +1,28 @@
+#include "games/training/billing/billing_game.h"
+
+#include "app/current_game.h"
+#include "app/theme.h"
+#include "games/common/answer_game_screen.h"
+#include "games/training/billing/billing_manager.h"
+
+namespace zv {
+
+namespace {
+
+// Between the bill and its buttons.
+constexpr Vec2 kFeedbackPosition{0, -250};
+
+}  // namespace
+
+GameObject* BuildBillingGame(GameObject* parent) {
+  AnswerGame game = BeginAnswerGame(parent, {.key = "Billing",
+                                             .gameName = static_cast<int>(CurrentGame::Billing),
+                                             .category = theme::kMaths,
+                                             .controllerName = "BillingManager",
+                                             .tagline = "Work out your share of the bill!"});
+  auto* manager = game.controller->AddComponent<Billing::Manager>();
+  FinishAnswerGame(game, *manager, kFeedbackPosition);
+  return game.root;
+}
+
+}  // namespace zv

@@ -1,0 +1,40 @@
+#include "games/training/mcq/mcq_manager.h"
+
+#include "games/training/mcq/equation_view.h"
+#include "games/training/mcq/mcq_descriptor.h"
+#include "platform/services/services.h"
+
+namespace zv::MCQ {
+
+Ref<Manager> Manager::Instance;
+
+int Manager::TableOrder() const { return kMCQGame.tableRow; }
+
+void Manager::Awake() {
+  ChoiceRound::Awake();
+  Instance = this;
+}
+
+void Manager::OnDestroy() {
+  if (Instance.Get() == this) Instance.Reset();
+  ChoiceRound::OnDestroy();
+}
+
+void Manager::ShowNextQuestion() {
+  if (choices) choices->Clear();
+  question = DrawQuestion(*GetScene().GetServices().random);
+  txtEquation = question.equation;
+  answer = question.answer;
+  if (equationView) equationView->Show(question);
+  if (choices) choices->SetChoices(question.choices);
+}
+
+void Manager::ClearQuestion() {
+  txtEquation = " ";
+  answer.clear();
+  question = {};
+  if (equationView) equationView->Clear();
+  if (choices) choices->Clear();
+}
+
+}  // namespace zv::MCQ
