@@ -14,16 +14,21 @@ namespace {
 
 bool Valid(const ChoicePad& pad, int index) { return index >= 0 && index < pad.Count(); }
 
+int Columns(const ChoicePadLook& look) { return look.count <= 3 ? std::max(look.count, 1) : 2; }
+int Rows(const ChoicePadLook& look) { return (look.count + Columns(look) - 1) / Columns(look); }
+
 }  // namespace
 
 std::string ChoicePad::ValueOf(int index) const {
-  if (!Valid(*this, index) || !labels[index]) return "";
-  return labels[index]->GetText();
+  return index >= 0 && index < static_cast<int>(values_.size()) ? values_[static_cast<size_t>(index)] : "";
 }
 
 void ChoicePad::SetChoices(const std::vector<std::string>& values) {
+  values_.assign(static_cast<size_t>(Count()), "");
   for (int i = 0; i < Count(); ++i) {
-    if (labels[i]) labels[i]->SetText(i < static_cast<int>(values.size()) && !values[i].empty() ? values[i] : kEmpty);
+    if (i < static_cast<int>(values.size())) values_[static_cast<size_t>(i)] = values[static_cast<size_t>(i)];
+    const std::string& value = values_[static_cast<size_t>(i)];
+    if (labels[i]) labels[i]->SetText(value.empty() ? kEmpty : display ? display(value) : value);
     Paint(i, theme::kSurface, theme::kInk);
   }
 }
@@ -49,14 +54,17 @@ void ChoicePad::Paint(int index, Color face, Color ink) {
   if (labels[index]) labels[index]->color = ink;
 }
 
+float ChoicePadHeight(const ChoicePadLook& look) {
+  const auto rows = static_cast<float>(Rows(look));
+  return look.buttonHeight * rows + look.gap * (rows - 1);
+}
+
 ChoicePad* BuildChoicePad(GameObject* parent, const ChoicePadLook& look, ChoiceRound& round) {
   GameObject* root = parent->GetScene().CreateObject("ChoicePad", parent);
-  const int columns = look.count <= 3 ? std::max(look.count, 1) : 2;
-  const int rows = (look.count + columns - 1) / columns;
+  const int columns = Columns(look), rows = Rows(look);
   const Vec2 size{(look.width - look.gap * static_cast<float>(columns - 1)) / static_cast<float>(columns),
                   look.buttonHeight};
-  root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, look.centre,
-                                             {look.width, size.y * rows + look.gap * static_cast<float>(rows - 1)});
+  root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, look.centre, {look.width, ChoicePadHeight(look)});
   auto* pad = root->AddComponent<ChoicePad>();
   for (int i = 0; i < look.count; ++i) {
     const int column = i % columns, row = i / columns;

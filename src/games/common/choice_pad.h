@@ -1,5 +1,6 @@
 // ChoicePad: the answer buttons of a multiple-choice question (btnAnswer1 .. btnAnswerN), each a
-// white card with its choice in large bold figures. A tap calls ChoiceRound::btnAnswer with the
+// white card with its choice in large bold figures (shown through `display`, when set, so a game
+// can draw a choice's text in typeset form; the choice's own text is what counts). A tap calls ChoiceRound::btnAnswer with the
 // button's index. After an answer the pad lights the tapped button green when right or red when
 // wrong and, after a wrong one, every button that held a right choice green, so the player sees
 // the answer at once; SetChoices (the next question) and Clear put every button back.
@@ -26,9 +27,10 @@ class ChoicePad : public Component {
   std::vector<Ref<Button>> buttons;
   std::vector<Ref<Image>> faces;
   std::vector<Ref<Text>> labels;  // AnswerTexts: the labels of the buttons, in button order
+  std::function<std::string(const std::string&)> display;  // the shown form of a choice
 
   int Count() const { return static_cast<int>(labels.size()); }
-  // The text of button `index` (empty when there is none).
+  // The choice on button `index` (empty when there is none).
   std::string ValueOf(int index) const;
   // Shows `values` on the buttons in order (missing ones empty) and unlights them.
   void SetChoices(const std::vector<std::string>& values);
@@ -42,6 +44,7 @@ class ChoicePad : public Component {
 
  private:
   void Paint(int index, Color face, Color ink);
+  std::vector<std::string> values_;
 };
 
 struct ChoicePadLook {
@@ -52,6 +55,9 @@ struct ChoicePadLook {
   float gap = 40;
   float fontSize = 120;
 };
+
+// The height of the pad's grid.
+float ChoicePadHeight(const ChoicePadLook& look);
 
 // The pad under `parent`, its buttons wired to `round` (held weakly).
 ChoicePad* BuildChoicePad(GameObject* parent, const ChoicePadLook& look, ChoiceRound& round);

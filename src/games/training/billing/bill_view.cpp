@@ -16,25 +16,27 @@ namespace zv::Billing {
 
 namespace {
 
-constexpr float kCardTop = 700;
+constexpr float kCardTop = 620;
 constexpr float kCardWidth = 900;
 constexpr float kInset = 60;
-constexpr float kHeaderHeight = 130;
+constexpr float kHeaderHeight = 120;
 constexpr float kRowHeight = 100;
-constexpr float kTotalHeight = 140;
+constexpr float kTotalHeight = 130;
 constexpr float kRowFont = 62;
 constexpr float kTotalFont = 72;
 constexpr float kNameWidth = 470;
 constexpr float kAmountWidth = 300;
-constexpr Vec2 kPadCentre{0, -560};
+// From the bill's bottom edge to the centre of the feedback mark, and on to the buttons.
+constexpr float kMarkGap = 125;
 
-Text* Cell(GameObject* parent, const std::string& name, const std::string& text, float size, Color color, float y,
+// A name (reading side) or an amount (the other side) of the row whose top edge is at `top`.
+Text* Cell(GameObject* parent, const std::string& name, const std::string& text, float size, Color color, float top,
            bool amount, bool label) {
   const Vec2 anchor{amount ? 1.0f : 0.0f, 1};
-  const float width = amount ? kAmountWidth : kNameWidth;
-  const Vec2 at{amount ? -kInset - width * 0.5f : kInset + width * 0.5f, y};
-  Text* cell = label ? CreateLabel(parent, name, text, size, color, anchor, at, {width, kRowHeight})
-                     : CreateText(parent, name, text, size, color, anchor, at, {width, kRowHeight});
+  const Vec2 at{amount ? -kInset : kInset, top};
+  const Vec2 box{amount ? kAmountWidth : kNameWidth, kRowHeight};
+  Text* cell = label ? CreateLabel(parent, name, text, size, color, anchor, at, box)
+                     : CreateText(parent, name, text, size, color, anchor, at, box);
   cell->alignment = amount ? TextAlign::MiddleRight : TextAlign::MiddleLeft;
   cell->richText = false;
   cell->wrap = false;
@@ -56,16 +58,16 @@ BillView* BuildBillView(GameObject* parent, int level, const Bill& bill, Manager
   const Color accent = theme::CategoryColor(theme::kMaths);
 
   Text* header = CreateLabel(c, "Question", "How much do you owe?", theme::kBodySize, theme::kInkSoft, {0.5f, 1},
-                             {0, -kHeaderHeight * 0.5f - 10}, {kCardWidth - 2 * kInset, 70});
+                             {0, -40}, {kCardWidth - 2 * kInset, 70});
   header->bold = true;
 
   for (size_t i = 0; i < bill.rows.size(); ++i) {
-    const float y = -kHeaderHeight - kRowHeight * (static_cast<float>(i) + 0.5f);
+    const float y = -kHeaderHeight - kRowHeight * static_cast<float>(i);
     const bool you = static_cast<int>(i) == bill.you;
     const std::string row = "Row" + std::to_string(i + 1);
     if (you) {
       Image* band = CreateImage(c, "YouBand", Visual::MakeShape(ShapeKind::RoundedRect, accent.WithAlpha(0.14f), 28),
-                                {0.5f, 1}, {0, y}, {kCardWidth - kInset, kRowHeight - 8});
+                                {0.5f, 1}, {0, y - 4}, {kCardWidth - kInset, kRowHeight - 8});
       band->raycastTarget = false;
     }
     Text* name = you ? Cell(c, row + "Name", "You", kRowFont, accent, y, false, true)
@@ -78,22 +80,24 @@ BillView* BuildBillView(GameObject* parent, int level, const Bill& bill, Manager
     view->amountTexts.emplace_back(amount);
   }
 
-  const float ruleY = -kHeaderHeight - kRowHeight * rows - 12;
+  const float ruleY = -kHeaderHeight - kRowHeight * rows - 14;
   Image* rule = CreateImage(c, "Rule", Visual::MakeShape(ShapeKind::RoundedRect, theme::kLine, 4), {0.5f, 1},
                             {0, ruleY}, {kCardWidth - 2 * kInset, 8});
   rule->raycastTarget = false;
-  const float totalY = ruleY - kTotalHeight * 0.5f;
+  const float totalY = ruleY - (kTotalHeight - kRowHeight) * 0.5f + 4;
   Cell(c, "TotalLabel", "Total", kTotalFont, theme::kInk, totalY, false, true)->bold = true;
   Text* total = Cell(c, "TotalSumText", std::to_string(bill.total), kTotalFont, theme::kInk, totalY, true, false);
   total->bold = true;
   view->TotalSumText = total;
   AddPopIn(c, 0.94f, 0.22f);
+  const float bottom = kCardTop - height;
+  view->feedbackPosition = {0, bottom - kMarkGap};
 
   std::vector<std::string> labels;
   for (int amount : bill.choices) labels.push_back(std::to_string(amount));
-  view->pad = BuildChoicePad(root, {.count = static_cast<int>(labels.size()), .centre = kPadCentre,
-                                       .buttonHeight = 200},
-                             manager);
+  ChoicePadLook look{.count = static_cast<int>(labels.size()), .buttonHeight = 190, .gap = 36};
+  look.centre = {0, bottom - 2 * kMarkGap - ChoicePadHeight(look) * 0.5f};
+  view->pad = BuildChoicePad(root, look, manager);
   view->pad->SetChoices(labels);
   return view;
 }

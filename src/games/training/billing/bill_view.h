@@ -23,6 +23,7 @@ class BillView : public Component {
   std::vector<Ref<Text>> amountTexts;  // the amount of each row ("???" on the player's)
   Ref<Text> TotalSumText;
   Ref<ChoicePad> pad;                  // ButtonTexts
+  Vec2 feedbackPosition;               // just below the bill
 };
 
 // The bill object of template `level` (0..2) under `parent`, showing `bill`, its buttons wired to

@@ -7,13 +7,6 @@
 
 namespace zv {
 
-namespace {
-
-// Between the bill and its buttons.
-constexpr Vec2 kFeedbackPosition{0, -250};
-
-}  // namespace
-
 GameObject* BuildBillingGame(GameObject* parent) {
   AnswerGame game = BeginAnswerGame(parent, {.key = "Billing",
                                              .gameName = static_cast<int>(CurrentGame::Billing),
@@ -21,7 +14,8 @@ GameObject* BuildBillingGame(GameObject* parent) {
                                              .controllerName = "BillingManager",
                                              .tagline = "Work out your share of the bill!"});
   auto* manager = game.controller->AddComponent<Billing::Manager>();
-  FinishAnswerGame(game, *manager, kFeedbackPosition);
+  // Each bill places the feedback marks just below itself.
+  FinishAnswerGame(game, *manager, {});
   return game.root;
 }
 

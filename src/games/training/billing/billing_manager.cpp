@@ -33,6 +33,7 @@ void Manager::ShowNextQuestion() {
   BillView* view = BuildBillView(&Object(), templateShown, bill, *this);
   currentGame = &view->Object();
   choices = view->pad;
+  feedbackPosition = view->feedbackPosition;
 }
 
 void Manager::ClearQuestion() {

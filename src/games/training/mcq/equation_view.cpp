@@ -28,11 +28,18 @@ Text* Cell(GameObject* row, const char* name, const char* text, float x, float w
 
 }  // namespace
 
+std::string ShownSymbol(const std::string& text) {
+  if (text == "*") return "\u00D7";
+  if (text == "/") return "\u00F7";
+  if (!text.empty() && text[0] == '-') return "\u2013" + text.substr(1);
+  return text;
+}
+
 void EquationView::Show(const Question& question) {
   for (size_t i = 0; i < cells.size(); ++i) {
     if (!cells[i]) continue;
     const bool hidden = static_cast<size_t>(question.hidden) == i;
-    cells[i]->SetText(hidden ? kHidden : question.parts[i]);
+    cells[i]->SetText(hidden ? kHidden : ShownSymbol(question.parts[i]));
     cells[i]->color = hidden ? hiddenInk : ink;
     if (hidden && badge) {
       RectTransform* rect = badge->Object().Rect();

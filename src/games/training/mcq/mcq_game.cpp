@@ -17,7 +17,7 @@ constexpr Vec2 kCardCentre{0, 330};
 constexpr Vec2 kCardSize{920, 540};
 // Between the card and the buttons, so the marks never hide the question.
 constexpr Vec2 kFeedbackPosition{0, -75};
-constexpr Vec2 kPadCentre{0, -440};
+constexpr Vec2 kPadCentre{0, -470};
 
 void BuildEquationCard(GameObject* panel, MCQ::Manager& manager, Color accent) {
   GameObject* c = &CreateQuestionCard(panel, "EquationCard", kCardCentre, kCardSize)->Object();
@@ -37,7 +37,8 @@ GameObject* BuildMCQGame(GameObject* parent) {
                                              .tagline = "Find what the question mark hides!"});
   auto* manager = game.controller->AddComponent<MCQ::Manager>();
   BuildEquationCard(game.panel, *manager, game.accent);
-  manager->choices = BuildChoicePad(game.panel, {.count = MCQ::kChoiceCount, .centre = kPadCentre}, *manager);
+  manager->choices = BuildChoicePad(game.panel, {.count = MCQ::kChoiceCount, .centre = kPadCentre, .buttonHeight = 240}, *manager);
+  manager->choices->display = MCQ::ShownSymbol;
   FinishAnswerGame(game, *manager, kFeedbackPosition);
   return game.root;
 }
