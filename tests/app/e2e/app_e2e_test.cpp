@@ -102,6 +102,29 @@ TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
   EXPECT_GT(std::stoi(best[1]), 0);
 }
 
+// A round of a multiple-choice game from the hub: some answers right, some wrong, a best stored.
+void ExpectMixedRound(const RunResult& r, const std::string& game) {
+  std::smatch best, accuracy;
+  ASSERT_TRUE(std::regex_search(r.out, best, std::regex("BestScore_" + game + "=(\\d+)"))) << r.out;
+  EXPECT_GT(std::stoi(best[1]), 0);
+  ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
+  EXPECT_GT(std::stoi(accuracy[1]), 0);
+  EXPECT_LT(std::stoi(accuracy[1]), 100);
+}
+
+TEST_F(AppScripts, MCQRoundByTapsToTheResultsAndBack) {
+  ExpectMixedRound(PlayExpectingShots("mcq_round.zvs", 6, "1"), "MCQ");
+}
+TEST_F(AppScripts, MCQRoundInArabicOnATallPhone) {
+  ExpectMixedRound(PlayExpectingShots("mcq_round.zvs", 6, "0", 1080, 2340), "MCQ");
+}
+TEST_F(AppScripts, BillingRoundByTapsToTheResultsAndBack) {
+  ExpectMixedRound(PlayExpectingShots("billing_round.zvs", 6, "1"), "Billing");
+}
+TEST_F(AppScripts, BillingRoundInArabicOnATallPhone) {
+  ExpectMixedRound(PlayExpectingShots("billing_round.zvs", 6, "0", 1080, 2340), "Billing");
+}
+
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }

@@ -21,7 +21,7 @@ constexpr float kCardWidth = 900;
 constexpr float kInset = 60;
 constexpr float kHeaderHeight = 120;
 constexpr float kRowHeight = 100;
-constexpr float kTotalHeight = 130;
+constexpr float kTotalHeight = 150;
 constexpr float kRowFont = 62;
 constexpr float kTotalFont = 72;
 constexpr float kNameWidth = 470;
@@ -84,7 +84,7 @@ BillView* BuildBillView(GameObject* parent, int level, const Bill& bill, Manager
   Image* rule = CreateImage(c, "Rule", Visual::MakeShape(ShapeKind::RoundedRect, theme::kLine, 4), {0.5f, 1},
                             {0, ruleY}, {kCardWidth - 2 * kInset, 8});
   rule->raycastTarget = false;
-  const float totalY = ruleY - (kTotalHeight - kRowHeight) * 0.5f + 4;
+  const float totalY = ruleY - 8 - (kTotalHeight - 14 - 8 - kRowHeight) * 0.5f;
   Cell(c, "TotalLabel", "Total", kTotalFont, theme::kInk, totalY, false, true)->bold = true;
   Text* total = Cell(c, "TotalSumText", std::to_string(bill.total), kTotalFont, theme::kInk, totalY, true, false);
   total->bold = true;
