@@ -72,7 +72,9 @@ struct AnswerHub : RoundHub {
               std::fabs(before.r - towards.r) + std::fabs(before.g - towards.g));
     EXPECT_EQ(game->Object().FindChild("PointsPop") != nullptr, right);
     Seconds(kPointsSeconds);
-    if (card) EXPECT_EQ(card->color, before);
+    if (card) {
+      EXPECT_EQ(card->color, before);
+    }
     EXPECT_EQ(game->Object().FindChild("PointsPop"), nullptr);
     EXPECT_EQ(game->Object().FindChild(right ? "RightAnim" : "WrongAnim"), nullptr);  // faded out and gone
   }

@@ -29,6 +29,36 @@ struct ChoiceHub : AnswerHub<Game> {
     ASSERT_TRUE(Choose(right));
     this->Seconds(seconds);
   }
+  // Answers rightly and, while the next question is on its way, restarts or exits the round from
+  // the pause panel; `expectNone` (no question shown or pending) holds then and once the question
+  // would have been due, `seconds` later.
+  template <class ExpectNone>
+  void LeaveWithAQuestionOnItsWay(bool restart, float seconds, ExpectNone&& expectNone) {
+    ASSERT_TRUE(Choose(true));
+    ASSERT_TRUE(this->game->QuestionPending());
+    ASSERT_TRUE(this->Tap("//btnPause"));
+    ASSERT_TRUE(this->Tap(restart ? "//btnRestart" : "//btnExitGame"));
+    expectNone();
+    this->Seconds(seconds);
+    expectNone();
+    EXPECT_FALSE(this->game->canClick);
+    if (restart) return;
+    this->ExpectReset();
+    this->BackToHub();
+  }
+
+  // Answers right, wrong and right (`seconds` apart) and exits through the pause panel: the
+  // results of 2 right of 4 shown stay, nothing runs on behind them, and back to the hub.
+  void ExitAfterThreeAnswers(float seconds) {
+    Answer(true, seconds);
+    Answer(false, seconds);
+    Answer(true, seconds);
+    this->ExitFromPause("50%", 100);
+    this->Seconds(95);
+    EXPECT_FALSE(this->Logged(ProgressionStatus::Complete, this->gameName + "_Completed"));
+    this->BackToHub();
+  }
+
   // Every button's choice, in button order.
   std::vector<std::string> Choices() const {
     std::vector<std::string> values;

@@ -4,6 +4,7 @@
 
 #include "app/theme.h"
 #include "games/common/choice_round.h"
+#include "games/common/figure_text.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
 #include "platform/ui/ui_factory.h"
@@ -74,12 +75,7 @@ ChoicePad* BuildChoicePad(GameObject* parent, const ChoicePadLook& look, ChoiceR
     Button* button = face->Object().AddComponent<Button>();
     Text* label = CreateText(&face->Object(), "Text", ChoicePad::kEmpty, look.fontSize, theme::kInk);
     label->Object().Rect()->Stretch();
-    label->bold = true;
-    label->richText = false;
-    label->wrap = false;
-    label->bestFit = true;
-    label->minFontSize = theme::kMinTextSize;
-    label->raycastTarget = false;
+    StyleFigure(*label);
     button->AddListener([round = Ref<ChoiceRound>(&round), i] {
       if (ChoiceRound* r = round.Get()) r->btnAnswer(i);
     });

@@ -4,6 +4,7 @@
 
 #include "app/theme.h"
 #include "games/common/answer_game_screen.h"
+#include "games/common/figure_text.h"
 #include "games/training/billing/billing_manager.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
@@ -37,11 +38,8 @@ Text* Cell(GameObject* parent, const std::string& name, const std::string& text,
   const Vec2 box{amount ? kAmountWidth : kNameWidth, kRowHeight};
   Text* cell = label ? CreateLabel(parent, name, text, size, color, anchor, at, box)
                      : CreateText(parent, name, text, size, color, anchor, at, box);
-  cell->alignment = amount ? TextAlign::MiddleRight : TextAlign::MiddleLeft;
-  cell->richText = false;
-  cell->wrap = false;
-  cell->bestFit = true;
-  cell->minFontSize = theme::kMinTextSize;
+  StyleFigure(*cell).alignment = amount ? TextAlign::MiddleRight : TextAlign::MiddleLeft;
+  cell->bold = amount;
   return cell;
 }
 
@@ -75,7 +73,6 @@ BillView* BuildBillView(GameObject* parent, int level, const Bill& bill, Manager
     Text* amount = Cell(c, row + "Amount", you ? BillView::kMissingAmount : std::to_string(bill.rows[i].amount), kRowFont,
                         you ? accent : theme::kInk, y, true, false);
     name->bold = you;
-    amount->bold = true;
     view->nameTexts.emplace_back(name);
     view->amountTexts.emplace_back(amount);
   }
@@ -87,7 +84,6 @@ BillView* BuildBillView(GameObject* parent, int level, const Bill& bill, Manager
   const float totalY = ruleY - 8 - (kTotalHeight - 14 - 8 - kRowHeight) * 0.5f;
   Cell(c, "TotalLabel", "Total", kTotalFont, theme::kInk, totalY, false, true)->bold = true;
   Text* total = Cell(c, "TotalSumText", std::to_string(bill.total), kTotalFont, theme::kInk, totalY, true, false);
-  total->bold = true;
   view->TotalSumText = total;
   AddPopIn(c, 0.94f, 0.22f);
   const float bottom = kCardTop - height;

@@ -1,6 +1,7 @@
 #include "games/training/mcq/equation_view.h"
 
 #include "app/theme.h"
+#include "games/common/figure_text.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
 #include "platform/ui/ui_factory.h"
@@ -16,14 +17,7 @@ constexpr float kGap = 12;
 constexpr std::array<float, 5> kWidths = {190, 130, 190, 110, 280};
 
 Text* Cell(GameObject* row, const char* name, const char* text, float x, float width, Color color) {
-  Text* cell = CreateText(row, name, text, kFontSize, color, {0.5f, 0.5f}, {x, 0}, {width, kHeight});
-  cell->bold = true;
-  cell->richText = false;
-  cell->wrap = false;
-  cell->bestFit = true;
-  cell->minFontSize = theme::kMinTextSize;
-  cell->raycastTarget = false;
-  return cell;
+  return &StyleFigure(*CreateText(row, name, text, kFontSize, color, {0.5f, 0.5f}, {x, 0}, {width, kHeight}));
 }
 
 }  // namespace

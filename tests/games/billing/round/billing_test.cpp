@@ -91,7 +91,9 @@ TEST(BillingRound, AnswersAreJudgedByTheTappedAmount) {
     EXPECT_EQ(hub.Fakes().haptics->plays,
               c.right ? std::vector<HapticKind>{} : std::vector<HapticKind>{HapticKind::Medium});
     EXPECT_EQ(hub.Pad().FaceColor(c.tapped), c.right ? theme::kGood : theme::kBad);
-    if (!c.right) EXPECT_EQ(hub.Pad().FaceColor(0), theme::kGood);  // the right amount shows at once
+    if (!c.right) {
+      EXPECT_EQ(hub.Pad().FaceColor(0), theme::kGood);  // the right amount shows at once
+    }
     hub.ExpectFeedbackThatFades(c.right);
   }
 }
@@ -183,19 +185,11 @@ TEST(BillingRound, RestartAndExitCancelTheBillOnItsWay) {
     SCOPED_TRACE(restart ? "restart" : "exit");
     BillingHub hub;
     hub.StartRound();
-    ASSERT_TRUE(hub.Choose(true));
-    ASSERT_TRUE(hub.game->QuestionPending());
-    ASSERT_TRUE(hub.Tap("//btnPause"));
-    ASSERT_TRUE(hub.Tap(restart ? "//btnRestart" : "//btnExitGame"));
-    hub.Frames(1);
-    hub.ExpectNoBill();
-    hub.Seconds(0.6f);  // past the time the cancelled bill was due
-    hub.ExpectNoBill();
-    if (!restart) {
-      hub.ExpectReset();
-      hub.BackToHub();
-      continue;
-    }
+    hub.LeaveWithAQuestionOnItsWay(restart, 0.6f, [&] {
+      hub.Frames(1);  // the bill goes at the end of the frame
+      hub.ExpectNoBill();
+    });
+    if (!restart) continue;
     hub.Seconds(1.95f);
     EXPECT_EQ(hub.game->TotalQuestions, 1);
     EXPECT_EQ(hub.game->templateShown, 0);
@@ -206,13 +200,7 @@ TEST(BillingRound, RestartAndExitCancelTheBillOnItsWay) {
 TEST(BillingRound, ExitDuringARoundShowsTheLastResults) {
   BillingHub hub;
   hub.StartRound();
-  hub.Answer(true, kNext);
-  hub.Answer(false, kNext);
-  hub.Answer(true, kNext);  // 2 right of 4 shown
-  hub.ExitFromPause("50%", 100);
-  hub.Seconds(95);
-  EXPECT_FALSE(hub.Logged(ProgressionStatus::Complete, "Billing_Completed"));
-  hub.BackToHub();
+  hub.ExitAfterThreeAnswers(kNext);
 }
 
 }  // namespace

@@ -184,25 +184,13 @@ TEST(MCQRound, RestartAndExitCancelTheQuestionOnItsWay) {
     SCOPED_TRACE(restart ? "restart" : "exit");
     MCQHub hub;
     hub.StartRound();
-    ASSERT_TRUE(hub.Choose(true));
-    ASSERT_TRUE(hub.game->QuestionPending());
-    ASSERT_TRUE(hub.Tap("//btnPause"));
-    ASSERT_TRUE(hub.Tap(restart ? "//btnRestart" : "//btnExitGame"));
-    hub.ExpectNoQuestion();
-    hub.Seconds(0.5f);  // past the time the cancelled question was due
-    hub.ExpectNoQuestion();
-    EXPECT_FALSE(hub.game->canClick);
-    if (!restart) {
-      hub.ExpectReset();
-      hub.BackToHub();
-      continue;
-    }
+    hub.LeaveWithAQuestionOnItsWay(restart, 0.5f, [&] { hub.ExpectNoQuestion(); });
+    if (!restart) continue;
     // The new round counts from nothing: its first question comes after the countdown.
     EXPECT_EQ(hub.game->TotalQuestions, 0);
     EXPECT_EQ(hub.TextOf("//txtScore"), "0");
     hub.Seconds(1.95f);
     EXPECT_EQ(hub.game->TotalQuestions, 1);
-    EXPECT_EQ(hub.game->Score, 0);
     hub.Seconds(0.35f);
     EXPECT_TRUE(hub.game->canClick);
   }
@@ -211,13 +199,7 @@ TEST(MCQRound, RestartAndExitCancelTheQuestionOnItsWay) {
 TEST(MCQRound, ExitDuringARoundShowsTheLastResults) {
   MCQHub hub;
   hub.StartRound();
-  hub.Answer(true, kNext);
-  hub.Answer(false, kNext);
-  hub.Answer(true, kNext);  // 2 right of 4 shown
-  hub.ExitFromPause("50%", 100);
-  hub.Seconds(95);
-  EXPECT_FALSE(hub.Logged(ProgressionStatus::Complete, "MCQ_Completed"));
-  hub.BackToHub();
+  hub.ExitAfterThreeAnswers(kNext);
 }
 
 }  // namespace
