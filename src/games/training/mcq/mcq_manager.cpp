@@ -30,7 +30,7 @@ void Manager::ShowNextQuestion() {
 }
 
 void Manager::ClearQuestion() {
-  txtEquation = " ";
+  txtEquation = std::string(ChoicePad::kEmpty);
   answer.clear();
   question = {};
   if (equationView) equationView->Clear();

@@ -21,7 +21,7 @@ enum class Operator : int { Minus = 0, Plus = 1, Times = 2 };
 enum class Part : int { FirstOperand = 0, Operator = 1, SecondOperand = 2, Result = 3 };
 
 inline constexpr int kChoiceCount = 4;
-inline constexpr const char* kHidden = "?";
+inline const std::string kHidden = "?";
 
 struct Question {
   std::array<std::string, 4> parts;  // first operand, operator, second operand, result (unhidden)
