@@ -8,21 +8,13 @@
 
 namespace zv::Billing {
 
-Ref<Manager> Manager::Instance;
-
 int Manager::TableOrder() const { return kBillingGame.tableRow; }
 
 void Manager::Awake() {
-  ChoiceRound::Awake();
-  Instance = this;
+  WithInstance::Awake();
   firstQuestionDelay = 0;
   nextQuestionDelay = kNextBillDelay;
   vibratesOnWrong = true;
-}
-
-void Manager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
-  ChoiceRound::OnDestroy();
 }
 
 void Manager::ShowNextQuestion() {

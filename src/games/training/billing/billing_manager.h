@@ -5,17 +5,17 @@
 // and destroyed when the next bill replaces it or the round is reset. The first bill of a round
 // comes at once, each later one 0.5 s after the answer; a wrong answer also vibrates lightly. A
 // button is right when its amount, read as a whole number, is the missing amount.
-// Manager::Instance is set in Awake and empties when the controller is destroyed. Main thread only.
+// Manager::Instance is the open game's controller (with_instance.h). Main thread only.
 #pragma once
 
 #include "games/common/choice_round.h"
+#include "games/common/with_instance.h"
 #include "games/training/billing/rules/bill.h"
 
 namespace zv::Billing {
 
-class Manager : public ChoiceRound {
+class Manager : public WithInstance<Manager, ChoiceRound> {
  public:
-  static Ref<Manager> Instance;
   static constexpr float kNextBillDelay = 0.5f;
 
   Ref<GameObject> currentGame;  // the bill on screen
@@ -27,7 +27,6 @@ class Manager : public ChoiceRound {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
   void ShowNextQuestion() override;
   void ClearQuestion() override;
   bool IsRight(const std::string& chosen) const override;

@@ -6,19 +6,7 @@
 
 namespace zv::MCQ {
 
-Ref<Manager> Manager::Instance;
-
 int Manager::TableOrder() const { return kMCQGame.tableRow; }
-
-void Manager::Awake() {
-  ChoiceRound::Awake();
-  Instance = this;
-}
-
-void Manager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
-  ChoiceRound::OnDestroy();
-}
 
 void Manager::ShowNextQuestion() {
   if (choices) choices->Clear();
