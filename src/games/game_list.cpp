@@ -4,7 +4,9 @@
 #include "games/ballsort/ball_sort_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
+#include "games/training/billing/billing_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
+#include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
@@ -39,9 +41,9 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kIdenticalCardsGame,
     &coming_soon::kTwistHolesGame,
     &coming_soon::kSpaceShapesGame,
-    &coming_soon::kBillingGame,
+    &kBillingGame,
     &kDodirTwistGame,
-    &coming_soon::kMCQGame,
+    &kMCQGame,
     &kTrueFalseGame,
     &coming_soon::kInsectSmasherGame,
 };

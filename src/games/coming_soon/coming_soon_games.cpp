@@ -248,28 +248,6 @@ const GameDescriptor kSpaceShapesGame = {
     .tableRow = 19,
 };
 
-const GameDescriptor kBillingGame = {
-    .card = {"Billing", "Billing", "🧾", HubCategory::Maths, static_cast<int>(CurrentGame::Billing),
-             "Billing", true},
-    .howToPlayPanel = "Billing",
-    .howToPlay = {"The bill shows what each person owes and the total.",
-                  "Your amount is missing: it is the total minus the others.",
-                  "Tap the right amount: 50 points.", howto::kClock},
-    .illustrate = howto::IllustrateBilling,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 14,
-};
-
-const GameDescriptor kMCQGame = {
-    .card = {"MCQ", "MCQ", "📝", HubCategory::Maths, static_cast<int>(CurrentGame::MCQ), "MCQ", true},
-    .howToPlayPanel = "MCQ",
-    .howToPlay = {"One part of the equation is hidden by a question mark.",
-                  "Tap the number or sign that belongs there.", howto::kFifty, howto::kClock},
-    .illustrate = howto::IllustrateMCQ,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 16,
-};
-
 const GameDescriptor kInsectSmasherGame = {
     .card = {"InsectSmasher", "Zezuri Zidorur", "🐞", HubCategory::Maths,
              static_cast<int>(CurrentGame::InsectSmasher), "InsectSmasher", true},

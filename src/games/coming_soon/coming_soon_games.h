@@ -30,8 +30,6 @@ extern const GameDescriptor kColorHarmonyGame;
 extern const GameDescriptor kIdenticalCardsGame;
 extern const GameDescriptor kTwistHolesGame;
 extern const GameDescriptor kSpaceShapesGame;
-extern const GameDescriptor kBillingGame;
-extern const GameDescriptor kMCQGame;
 extern const GameDescriptor kInsectSmasherGame;
 
 }  // namespace zv::coming_soon

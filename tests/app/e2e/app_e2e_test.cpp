@@ -103,6 +103,30 @@ TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
 }
 
 TEST_F(AppScripts, NumberSequenceSolvedOnItsSmallestGridByTaps) { PlayExpectingShots("number_sequence_grid3.zvs", 5); }
+// A round of a multiple-choice game from the hub: some answers right, some wrong, a best stored.
+void ExpectMixedRound(const RunResult& r, const std::string& game) {
+  std::smatch best, stat, accuracy;
+  ASSERT_TRUE(std::regex_search(r.out, best, std::regex("BestScore_" + game + "=(\\d+)"))) << r.out;
+  ASSERT_TRUE(std::regex_search(r.out, stat, std::regex("BestStat_" + game + "=(\\d+)"))) << r.out;
+  EXPECT_GT(std::stoi(best[1]), 0);
+  EXPECT_EQ(std::stoi(best[1]), 50 * std::stoi(stat[1]));  // one round: its score and right answers
+  ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
+  EXPECT_GT(std::stoi(accuracy[1]), 0);
+  EXPECT_LT(std::stoi(accuracy[1]), 100);
+}
+
+TEST_F(AppScripts, MCQRoundByTapsToTheResultsAndBack) {
+  ExpectMixedRound(PlayExpectingShots("mcq_round.zvs", 6, "1"), "MCQ");
+}
+TEST_F(AppScripts, MCQRoundInArabicOnATallPhone) {
+  ExpectMixedRound(PlayExpectingShots("mcq_round.zvs", 6, "0", 1080, 2340), "MCQ");
+}
+TEST_F(AppScripts, BillingRoundByTapsToTheResultsAndBack) {
+  ExpectMixedRound(PlayExpectingShots("billing_round.zvs", 6, "1"), "Billing");
+}
+TEST_F(AppScripts, BillingRoundInArabicOnATallPhone) {
+  ExpectMixedRound(PlayExpectingShots("billing_round.zvs", 6, "0", 1080, 2340), "Billing");
+}
 
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 

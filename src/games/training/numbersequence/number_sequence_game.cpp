@@ -5,7 +5,7 @@
 #include "app/current_game.h"
 #include "app/game_catalog.h"
 #include "app/theme.h"
-#include "games/common/yes_no_screen.h"
+#include "games/common/answer_game_screen.h"
 #include "games/training/numbersequence/grid_manager.h"
 #include "games/training/numbersequence/number_sequence_manager.h"
 #include "hub/level_selection.h"
@@ -174,7 +174,7 @@ GameObject* BuildNumberSequenceGame(GameObject* parent) {
   manager->accent = accent;
   manager->GridSelectionMenu = BuildGridMenu(root, *manager, *selection, accent);
   BuildResultsScreen(root, *selection, look);
-  RequireYesNoWiring(kKey, *selection);  // the start and results screens' fields
+  RequireAnswerGameWiring(kKey, *selection);  // the start and results screens' fields
   return root;
 }
 
