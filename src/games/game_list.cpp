@@ -4,7 +4,9 @@
 #include "games/ballsort/ball_sort_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
+#include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
+#include "games/training/quickthinking/quick_thinking_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
 namespace zv {
@@ -16,7 +18,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kRemindMatrixGame,
     &coming_soon::kRecallBallGame,
     &coming_soon::kShapeJudgmentGame,
-    &coming_soon::kQuickThinkingGame,
+    &kQuickThinkingGame,
     &coming_soon::kCoffeeMakerGame,
     &kZozuravIvududaGame,
     &coming_soon::kOneGoSketchGame,
@@ -34,7 +36,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kRationalCarGame,
     &coming_soon::kPlaneDirectionGame,
     &coming_soon::kLaserBallsGame,
-    &coming_soon::kColorHarmonyGame,
+    &kColorHarmonyGame,
     &coming_soon::kIdenticalCardsGame,
     &coming_soon::kTwistHolesGame,
     &coming_soon::kSpaceShapesGame,
