@@ -102,6 +102,38 @@ TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
   EXPECT_GT(std::stoi(best[1]), 0);
 }
 
+// The best score and best statistic the script printed (name = CurrentGame name).
+std::pair<int, int> PrintedBests(const std::string& out, const std::string& name) {
+  std::smatch score, stat;
+  if (!std::regex_search(out, score, std::regex("BestScore_" + name + "=(\\d+)")) ||
+      !std::regex_search(out, stat, std::regex("BestStat_" + name + "=(\\d+)")))
+    return {-1, -1};
+  return {std::stoi(score[1]), std::stoi(stat[1])};
+}
+
+// Color Harmony answered right and wrong (seeded): 7 of 12 right, 50 points each.
+void ExpectColorHarmonyRound(const RunResult& r) {
+  EXPECT_EQ(PrintedBests(r.out, "ColorHarmony"), std::pair(350, 7)) << r.out;
+  EXPECT_NE(r.out.find("//AccurateTextValue=58%"), std::string::npos) << r.out;
+}
+TEST_F(AppScripts, ColorHarmonyRoundByTapsToTheResultsAndBack) {
+  ExpectColorHarmonyRound(PlayExpectingShots("color_harmony_round.zvs", 5, "1"));
+}
+TEST_F(AppScripts, ColorHarmonyRoundInArabicOnATallPhone) {
+  ExpectColorHarmonyRound(PlayExpectingShots("color_harmony_round.zvs", 5, "0", 1080, 2340));
+}
+
+// Sixteen lit buttons caught; the taps on unlit ones and the button left to go out score nothing.
+void ExpectQuickThinkingRound(const RunResult& r) {
+  EXPECT_EQ(PrintedBests(r.out, "QuickThinking"), std::pair(800, 16)) << r.out;
+}
+TEST_F(AppScripts, QuickThinkingRoundByTapsToTheResultsAndBack) {
+  ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "1"));
+}
+TEST_F(AppScripts, QuickThinkingRoundInArabicOnATallPhone) {
+  ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "0", 1080, 2340));
+}
+
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }

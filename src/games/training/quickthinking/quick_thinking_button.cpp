@@ -47,6 +47,8 @@ void ButtonManager::Awake() {
   _anim->SetController(ButtonClips());
 }
 
+void ButtonManager::Start() { SetLitLook(isActive); }
+
 void ButtonManager::SetSpeed(int totalTaps) {
   const LitTier tier = TierFor(totalTaps);
   timer = tier.seconds;
@@ -91,9 +93,10 @@ void ButtonManager::SetLitLook(bool lit) {
     litRing->SetFillAmount(1);
   }
   if (face) {
-    face->shadow.color = lit ? theme::kGold.WithAlpha(0.55f) : Color{0.12f, 0.16f, 0.3f, 0.18f};
+    face->shadow.enabled = true;
+    face->shadow.color = lit ? theme::kGold.WithAlpha(0.55f) : Color{0.12f, 0.16f, 0.3f, 0.2f};
     face->shadow.offset = lit ? Vec2{0, 0} : Vec2{0, -8};
-    face->shadow.spread = lit ? 34 : 10;
+    face->shadow.spread = lit ? 34 : 8;
   }
 }
 

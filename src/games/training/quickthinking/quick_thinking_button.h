@@ -40,6 +40,7 @@ class ButtonManager : public Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void LateUpdate() override;
 
  private:

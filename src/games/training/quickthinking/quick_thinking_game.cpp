@@ -42,7 +42,6 @@ void BuildButton(GameObject* board, int index, Vec2 at, QuickThinking::Manager& 
   holder->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, at, {kRingSize, kRingSize});
   Image* face = CreateImage(holder, "Button", Visual::MakeShape(ShapeKind::Circle, Color::White()), {0.5f, 0.5f}, {},
                             {kButtonSize, kButtonSize});
-  face->shadow.enabled = true;
   GameObject* b = &face->Object();
   Button* button = b->AddComponent<Button>();
   button->playClickSound = false;
