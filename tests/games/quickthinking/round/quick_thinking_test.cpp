@@ -45,7 +45,10 @@ struct QuickThinkingHub : testing::RoundHub {
     ASSERT_TRUE(Tap("//btnStartGameWithoutLevel"));
     Seconds(1.0f);
     EXPECT_EQ(LitCount(), 0) << "nothing lights during the countdown";
-    Seconds(0.95f + 0.05f);
+    const int wrong = Plays("Wrong");
+    ASSERT_TRUE(TapButton(4));
+    EXPECT_EQ(Plays("Wrong"), wrong) << "a tap during the countdown does nothing";
+    Seconds(0.95f - 1.0f / 60 + 0.05f);
     ASSERT_EQ(LitCount(), 1);
   }
 
