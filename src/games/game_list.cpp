@@ -5,9 +5,11 @@
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
+#include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
+#include "games/training/quickthinking/quick_thinking_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
 namespace zv {
@@ -19,7 +21,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kRemindMatrixGame,
     &coming_soon::kRecallBallGame,
     &coming_soon::kShapeJudgmentGame,
-    &coming_soon::kQuickThinkingGame,
+    &kQuickThinkingGame,
     &coming_soon::kCoffeeMakerGame,
     &kZozuravIvududaGame,
     &coming_soon::kOneGoSketchGame,
@@ -37,7 +39,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kRationalCarGame,
     &coming_soon::kPlaneDirectionGame,
     &coming_soon::kLaserBallsGame,
-    &coming_soon::kColorHarmonyGame,
+    &kColorHarmonyGame,
     &coming_soon::kIdenticalCardsGame,
     &coming_soon::kTwistHolesGame,
     &coming_soon::kSpaceShapesGame,

@@ -57,17 +57,6 @@ const GameDescriptor kShapeJudgmentGame = {
     .tableRow = 3,
 };
 
-const GameDescriptor kQuickThinkingGame = {
-    .card = {"QuickThinking", "Quick Thinking", "⚡", HubCategory::Memory,
-             static_cast<int>(CurrentGame::QuickThinking), "QuickThinking", true},
-    .howToPlayPanel = "QuickThinking",
-    .howToPlay = {"One button at a time lights up.", "Tap it before it goes out: each hit scores 50 points.",
-                  "The lights stay on for less and less time.", howto::kClock},
-    .illustrate = howto::IllustrateQuickThinking,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 4,
-};
-
 const GameDescriptor kCoffeeMakerGame = {
     .card = {"CoffeeMaker", "Coffee Maker", "☕", HubCategory::Memory,
              static_cast<int>(CurrentGame::CoffeeMaker), "CoffeeMaker", false},
@@ -200,18 +189,6 @@ const GameDescriptor kLaserBallsGame = {
     .illustrate = howto::IllustrateLaserBalls,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 11,
-};
-
-const GameDescriptor kColorHarmonyGame = {
-    .card = {"ColorHarmony", "Color Harmony", "🌈", HubCategory::Focus,
-             static_cast<int>(CurrentGame::ColorHarmony), "ColorHarmony", true},
-    .howToPlayPanel = "ColorHarmony",
-    .howToPlay = {"Two colour words are shown.",
-                  "Does the meaning of the first word match the ink colour of the second word?",
-                  "Tap yes or no, ignoring what the second word says: 50 points per right answer.", howto::kClock},
-    .illustrate = howto::IllustrateColorHarmony,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 12,
 };
 
 const GameDescriptor kIdenticalCardsGame = {

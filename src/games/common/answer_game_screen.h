@@ -8,7 +8,8 @@
 //   FinishAnswerGame: the round tied to its play area (GameplayPanel; the tick and cross marks as
 //   RightAnim / WrongAnim at `feedbackPosition`; the controller drawn above the panel so the marks
 //   show over it), and the results screen, built last so it draws above the play area.
-// Labels are source texts. Main thread only.
+// A round game without answer buttons takes BeginAnswerGame alone, then its own play area and
+// BuildResultsScreen (hub/level_selection_screen.h). Labels are source texts. Main thread only.
 #pragma once
 
 #include <string>
@@ -28,6 +29,7 @@ struct AnswerGameSpec {
   int category = 0;            // theme category colour
   std::string controllerName;  // name of the controller object (key + "Manager")
   std::string tagline;         // start screen line (source text)
+  std::string statLabel = "Right answers";  // what the best statistic counts (source text)
 };
 
 struct AnswerGame {

@@ -35,7 +35,7 @@ Button* AnswerButton(GameObject* panel, const char* name, const char* icon, Colo
 YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec) {
   YesNoGame game;
   static_cast<AnswerGame&>(game) =
-      BeginAnswerGame(parent, {spec.key, spec.gameName, spec.category, spec.controllerName, spec.tagline});
+      BeginAnswerGame(parent, {spec.key, spec.gameName, spec.category, spec.controllerName, spec.tagline, spec.statLabel});
   game.yesLabel = spec.yesLabel;
   game.noLabel = spec.noLabel;
   return game;

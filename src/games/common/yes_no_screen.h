@@ -22,6 +22,7 @@ struct YesNoGameSpec {
   std::string tagline;         // start screen line (source text)
   std::string yesLabel;        // captions of the answer buttons (source texts)
   std::string noLabel;
+  std::string statLabel = "Right answers";  // what the best statistic counts (source text)
 };
 
 struct YesNoGame : AnswerGame {

@@ -103,13 +103,23 @@ TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
 }
 
 TEST_F(AppScripts, NumberSequenceSolvedOnItsSmallestGridByTaps) { PlayExpectingShots("number_sequence_grid3.zvs", 5); }
+
+// The best score and best statistic the script printed (name = CurrentGame name).
+std::pair<int, int> PrintedBests(const std::string& out, const std::string& name) {
+  std::smatch score, stat;
+  if (!std::regex_search(out, score, std::regex("BestScore_" + name + "=(\\d+)")) ||
+      !std::regex_search(out, stat, std::regex("BestStat_" + name + "=(\\d+)")))
+    return {-1, -1};
+  return {std::stoi(score[1]), std::stoi(stat[1])};
+}
+
 // A round of a multiple-choice game from the hub: some answers right, some wrong, a best stored.
 void ExpectMixedRound(const RunResult& r, const std::string& game) {
-  std::smatch best, stat, accuracy;
-  ASSERT_TRUE(std::regex_search(r.out, best, std::regex("BestScore_" + game + "=(\\d+)"))) << r.out;
-  ASSERT_TRUE(std::regex_search(r.out, stat, std::regex("BestStat_" + game + "=(\\d+)"))) << r.out;
-  EXPECT_GT(std::stoi(best[1]), 0);
-  EXPECT_EQ(std::stoi(best[1]), 50 * std::stoi(stat[1]));  // one round: its score and right answers
+  const auto [best, stat] = PrintedBests(r.out, game);
+  ASSERT_GE(best, 0) << r.out;
+  EXPECT_GT(best, 0);
+  EXPECT_EQ(best, 50 * stat);  // one round: its score and right answers
+  std::smatch accuracy;
   ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
   EXPECT_GT(std::stoi(accuracy[1]), 0);
   EXPECT_LT(std::stoi(accuracy[1]), 100);
@@ -126,6 +136,29 @@ TEST_F(AppScripts, BillingRoundByTapsToTheResultsAndBack) {
 }
 TEST_F(AppScripts, BillingRoundInArabicOnATallPhone) {
   ExpectMixedRound(PlayExpectingShots("billing_round.zvs", 6, "0", 1080, 2340), "Billing");
+}
+
+// Color Harmony answered right and wrong (seeded): 7 of 12 right, 50 points each.
+void ExpectColorHarmonyRound(const RunResult& r) {
+  EXPECT_EQ(PrintedBests(r.out, "ColorHarmony"), std::pair(350, 7)) << r.out;
+  EXPECT_NE(r.out.find("//AccurateTextValue=58%"), std::string::npos) << r.out;
+}
+TEST_F(AppScripts, ColorHarmonyRoundByTapsToTheResultsAndBack) {
+  ExpectColorHarmonyRound(PlayExpectingShots("color_harmony_round.zvs", 5, "1"));
+}
+TEST_F(AppScripts, ColorHarmonyRoundInArabicOnATallPhone) {
+  ExpectColorHarmonyRound(PlayExpectingShots("color_harmony_round.zvs", 5, "0", 1080, 2340));
+}
+
+// Sixteen lit buttons caught; the taps on unlit ones and the button left to go out score nothing.
+void ExpectQuickThinkingRound(const RunResult& r) {
+  EXPECT_EQ(PrintedBests(r.out, "QuickThinking"), std::pair(800, 16)) << r.out;
+}
+TEST_F(AppScripts, QuickThinkingRoundByTapsToTheResultsAndBack) {
+  ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "1"));
+}
+TEST_F(AppScripts, QuickThinkingRoundInArabicOnATallPhone) {
+  ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "0", 1080, 2340));
 }
 
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/current_game.h"
-#include "app/game_catalog.h"
 #include "app/theme.h"
 #include "games/common/answer_game_screen.h"
 #include "games/training/numbersequence/grid_manager.h"
@@ -12,7 +11,6 @@
 #include "hub/level_selection_screen.h"
 #include "hub/pop_in.h"
 #include "localization/change_text.h"
-#include "platform/core/wiring.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_factory.h"
 
@@ -146,36 +144,21 @@ GameObject* BuildGridMenu(GameObject* root, Manager& manager, LevelSelection& se
 }  // namespace
 
 GameObject* BuildNumberSequenceGame(GameObject* parent) {
-  GameObject* root = Stretched(parent, kKey);
-  auto* selection = root->AddComponent<LevelSelection>();
-  selection->gameName = static_cast<int>(CurrentGame::NumberSequence);
-  selection->category = theme::kSpeed;
-  selection->hasLevels = false;
-  selection->isNewGame = false;
-
-  const HubGame* entry = Require(FindHubGame(kKey), kKey, "hub card");
-  TrainingGameLook look;
-  look.title = entry ? entry->title : kKey;
-  look.emoji = entry ? entry->emoji : "";
-  look.category = theme::kSpeed;
-  look.statLabel = "Fewest moves";
-  look.tagline = "Slide the tiles back into order!";
-  const Color accent = theme::CategoryColor(theme::kSpeed);
-  BuildGameBackground(root, look);
-  BuildStartScreen(root, *selection, look);
-
-  GameObject* controller = Stretched(root, "NumberSequenceManager");
-  auto* manager = controller->AddComponent<Manager>();
-  GameObject* panel = Stretched(root, "GameplayPanel");
-  panel->SetActive(false);
-  manager->GameplayPanel = panel;
+  AnswerGame game = BeginAnswerGame(parent, {.key = kKey,
+                                             .gameName = static_cast<int>(CurrentGame::NumberSequence),
+                                             .category = theme::kSpeed,
+                                             .controllerName = "NumberSequenceManager",
+                                             .tagline = "Slide the tiles back into order!",
+                                             .statLabel = "Fewest moves"});
+  auto* manager = game.controller->AddComponent<Manager>();
+  manager->GameplayPanel = game.panel;
   manager->grids.assign(std::begin(kGrids), std::end(kGrids));
   manager->buildGrid = BuildGrid;
-  manager->accent = accent;
-  manager->GridSelectionMenu = BuildGridMenu(root, *manager, *selection, accent);
-  BuildResultsScreen(root, *selection, look);
-  RequireAnswerGameWiring(kKey, *selection);  // the start and results screens' fields
-  return root;
+  manager->accent = game.accent;
+  manager->GridSelectionMenu = BuildGridMenu(game.root, *manager, *game.selection, game.accent);
+  BuildResultsScreen(game.root, *game.selection, game.look);
+  RequireAnswerGameWiring(kKey, *game.selection);  // the start and results screens' fields
+  return game.root;
 }
 
 }  // namespace zv

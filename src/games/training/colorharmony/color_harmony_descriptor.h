@@ -1,0 +1,10 @@
+// Color Harmony as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kColorHarmonyGame;
+
+}  // namespace zv

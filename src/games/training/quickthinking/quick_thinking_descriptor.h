@@ -1,0 +1,10 @@
+// Quick Thinking as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kQuickThinkingGame;
+
+}  // namespace zv
