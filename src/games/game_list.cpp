@@ -5,6 +5,8 @@
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
+#include "games/training/insectsmasher/insect_smasher_descriptor.h"
+#include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
 namespace zv {
@@ -32,7 +34,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kSpatialMatchUpGame,
     &coming_soon::kDodirFoodGame,
     &coming_soon::kRationalCarGame,
-    &coming_soon::kPlaneDirectionGame,
+    &kPlaneDirectionGame,
     &coming_soon::kLaserBallsGame,
     &coming_soon::kColorHarmonyGame,
     &coming_soon::kIdenticalCardsGame,
@@ -42,7 +44,7 @@ const GameDescriptor* const kGames[] = {
     &kDodirTwistGame,
     &coming_soon::kMCQGame,
     &kTrueFalseGame,
-    &coming_soon::kInsectSmasherGame,
+    &kInsectSmasherGame,
 };
 
 }  // namespace

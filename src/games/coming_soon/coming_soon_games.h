@@ -25,7 +25,6 @@ extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;
 extern const GameDescriptor kRationalCarGame;
-extern const GameDescriptor kPlaneDirectionGame;
 extern const GameDescriptor kLaserBallsGame;
 extern const GameDescriptor kColorHarmonyGame;
 extern const GameDescriptor kIdenticalCardsGame;
@@ -33,6 +32,5 @@ extern const GameDescriptor kTwistHolesGame;
 extern const GameDescriptor kSpaceShapesGame;
 extern const GameDescriptor kBillingGame;
 extern const GameDescriptor kMCQGame;
-extern const GameDescriptor kInsectSmasherGame;
 
 }  // namespace zv::coming_soon

@@ -61,7 +61,7 @@ YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec) {
   game.look.title = entry ? entry->title : spec.key;
   game.look.emoji = entry ? entry->emoji : "";
   game.look.category = spec.category;
-  game.look.statLabel = "Right answers";
+  game.look.statLabel = spec.statLabel;
   game.look.tagline = spec.tagline;
   BuildGameBackground(game.root, game.look);
   BuildStartScreen(game.root, *selection, game.look);

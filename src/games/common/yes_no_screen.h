@@ -10,6 +10,8 @@
 //   play area (GameplayPanel; the tick and cross marks as RightAnim / WrongAnim, popping in
 //   between the card and the buttons; the controller drawn above the panel so the marks show over
 //   it), and the results screen, built last so it draws above the play area.
+// A round game without answer buttons takes BeginYesNoGame alone, then its own play area and
+// BuildResultsScreen (hub/level_selection_screen.h).
 // Question cards keep above y = -170 (centre-anchored canvas units) to stay clear of the marks.
 // Labels are source texts. Main thread only.
 #pragma once
@@ -33,6 +35,7 @@ struct YesNoGameSpec {
   std::string tagline;         // start screen line (source text)
   std::string yesLabel;        // captions of the answer buttons (source texts)
   std::string noLabel;
+  std::string statLabel = "Right answers";  // what the best statistic counts (source text)
 };
 
 struct YesNoGame {
