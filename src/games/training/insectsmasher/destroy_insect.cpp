@@ -32,6 +32,7 @@ bool DestroyInsect::OnPointerDown(PointerEvent&) {
 void DestroyInsect::Die() {
   if (crawler.dead) return;
   crawler.dead = true;
+  Object().SetName("SmashedInsect");
   if (GameObject* body = Object().Child(0))
     if (auto* animator = body->GetComponent<Animator>()) animator->Play("death1");
   Invoke("Destroy", kDeathSeconds, [this] { Destroy(ObjectPtr()); });

@@ -2,8 +2,8 @@
 // first child "Body" carries its animations "walk" and "death1"). Each frame a live insect crawls
 // (rules Crawl) by the scaled frame time and is shown at its canvas position and rotation; one
 // that enters the plate tells the manager, one far out of sight is destroyed. A press on it asks
-// the manager to smash it; a smashed insect plays "death1", stands still, ignores touches and is
-// destroyed kDeathSeconds later. Main thread only.
+// the manager to smash it; a smashed insect (renamed "SmashedInsect") plays "death1", stands
+// still, ignores touches and is destroyed kDeathSeconds later. Main thread only.
 #pragma once
 
 #include "games/training/insectsmasher/rules/insect_swarm.h"
