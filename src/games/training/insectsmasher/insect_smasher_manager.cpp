@@ -69,7 +69,7 @@ bool Manager::Smash(DestroyInsect& insect) {
   UpdateStats();
   UpdateScoreData();
   insect.Die();
-  PopPoints(Object(), kPointsPerInsect);
+  PopPointsAt(Object(), ToCanvas(insect.crawler.position) + Vec2{0, 60}, kPointsPerInsect);
   PlayRightSound();
   return true;
 }

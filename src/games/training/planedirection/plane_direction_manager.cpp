@@ -66,7 +66,9 @@ void Manager::OnSwipe(DraggedDirection direction) {
     UpdateStats();
     UpdateScoreData();
     SpawnMark(RightAnim);
-    PopPoints(Object(), kPointsPerRight);
+    if (GameObject* plane = CurrentLevel->Child(0))
+      PopPointsAt(Object(), CurrentLevel->Rect()->AnchoredPosition() + plane->Rect()->AnchoredPosition() + Vec2{0, 110},
+                  kPointsPerRight);
     PlayRightSound();
   } else {
     SpawnMark(WrongAnim);
