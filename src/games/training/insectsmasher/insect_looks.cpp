@@ -4,6 +4,7 @@
 #include <string>
 
 #include "games/training/insectsmasher/destroy_insect.h"
+#include "hub/pop_in.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tween.h"
 #include "platform/core/rect_transform.h"
@@ -77,6 +78,7 @@ GameObject* BuildInsect(GameObject* parent, int kind) {
   splat->raycastTarget = false;
   splat->Object().SetActive(false);
   body->AddComponent<Animator>()->SetController(InsectAnimations());
+  AddPopIn(insect, 0.4f, 0.2f);  // it scuttles in rather than blinking into place
   return insect;
 }
 

@@ -3,7 +3,7 @@
 //     its DestroyInsect) and its first child "Body", turned so the glyph's head points up, with
 //     the glyph "Art" and the hidden "Splat", and an Animator with the states "walk" (the default:
 //     the glyph wiggles as it crawls) and "death1" (it squashes and fades, the splat pops and
-//     fades by kDeathSeconds);
+//     fades by kDeathSeconds); it pops in when it enters;
 //   - the plate (BuildPlate): "Plate", a white dish whose children "0" to "7" are its pictures,
 //     from a full plate of food to the last cake with crumbs all round;
 //   - WobblePlate: the plate's short punch when an insect takes a bite.
