@@ -7,8 +7,10 @@
 #include "games/training/billing/billing_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
+#include "games/training/insectsmasher/insect_smasher_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
+#include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
@@ -37,7 +39,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kSpatialMatchUpGame,
     &coming_soon::kDodirFoodGame,
     &coming_soon::kRationalCarGame,
-    &coming_soon::kPlaneDirectionGame,
+    &kPlaneDirectionGame,
     &coming_soon::kLaserBallsGame,
     &kColorHarmonyGame,
     &coming_soon::kIdenticalCardsGame,
@@ -47,7 +49,7 @@ const GameDescriptor* const kGames[] = {
     &kDodirTwistGame,
     &kMCQGame,
     &kTrueFalseGame,
-    &coming_soon::kInsectSmasherGame,
+    &kInsectSmasherGame,
 };
 
 }  // namespace

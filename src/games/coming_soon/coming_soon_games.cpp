@@ -167,18 +167,6 @@ const GameDescriptor kRationalCarGame = {
     .remoteKey = RemoteKey::Listed,
 };
 
-const GameDescriptor kPlaneDirectionGame = {
-    .card = {"PlaneDirection", "Plane Direction", "✈️", HubCategory::Focus,
-             static_cast<int>(CurrentGame::PlaneDirection), "PlaneDirection", true},
-    .howToPlayPanel = "PlaneDirection",
-    .howToPlay = {"A group of planes appears: one of them flies another way.",
-                  "Swipe in the direction that plane is flying.", "Each right swipe scores 50 points.",
-                  howto::kClock},
-    .illustrate = howto::IllustratePlaneDirection,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 10,
-};
-
 const GameDescriptor kLaserBallsGame = {
     .card = {"LaserBalls", "Laser Balls", "🔦", HubCategory::Focus, static_cast<int>(CurrentGame::LaserBalls),
              "LaserBalls", true},
@@ -223,18 +211,6 @@ const GameDescriptor kSpaceShapesGame = {
     .illustrate = howto::IllustrateSpaceShapes,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 19,
-};
-
-const GameDescriptor kInsectSmasherGame = {
-    .card = {"InsectSmasher", "Zezuri Zidorur", "🐞", HubCategory::Maths,
-             static_cast<int>(CurrentGame::InsectSmasher), "InsectSmasher", true},
-    .howToPlayPanel = "InsectSmasher",
-    .howToPlay = {"Insects crawl towards the plate of food in the middle.",
-                  "Touch them to smash them: 50 points each.",
-                  "They come faster and faster: the eighth insect that reaches the plate ends the game."},
-    .illustrate = howto::IllustrateInsectSmasher,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 18,
 };
 
 }  // namespace zv::coming_soon

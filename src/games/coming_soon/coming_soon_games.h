@@ -23,11 +23,9 @@ extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;
 extern const GameDescriptor kRationalCarGame;
-extern const GameDescriptor kPlaneDirectionGame;
 extern const GameDescriptor kLaserBallsGame;
 extern const GameDescriptor kIdenticalCardsGame;
 extern const GameDescriptor kTwistHolesGame;
 extern const GameDescriptor kSpaceShapesGame;
-extern const GameDescriptor kInsectSmasherGame;
 
 }  // namespace zv::coming_soon

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "app/game_host.h"
 #include "app/theme.h"
@@ -53,15 +54,22 @@ void PopPoints(GameObject& parent, int points) {
   GameHost* host = Host();
   GameObject* score = host ? host->RoundScoreObject() : nullptr;
   if (!score || !parent.Rect()) return;
-  Text* pop = CreateText(&parent, "PointsPop", "+" + std::to_string(points), theme::kHeadingSize, theme::kGood,
-                         {0.5f, 0.5f}, {}, {260, 90});
+  // Starts on the score, below it, and rises past it.
+  const Vec2 at = parent.InverseTransformPoint(score->Position().xy());
+  PopPointsAt(parent, {at.x, at.y - 60}, points);
+}
+
+void PopPointsAt(GameObject& parent, Vec2 at, int points) {
+  if (!parent.Rect()) return;
+  std::string text = std::to_string(points);
+  text.insert(text.begin(), '+');
+  Text* pop = CreateText(&parent, "PointsPop", std::move(text), theme::kHeadingSize, theme::kGood, {0.5f, 0.5f}, {},
+                         {260, 90});
   pop->bold = true;
   pop->raycastTarget = false;
   GameObject* o = &pop->Object();
-  // Starts on the score, below it, and rises past it.
-  const Vec2 at = parent.InverseTransformPoint(score->Position().xy());
-  o->Rect()->SetAnchoredPosition({at.x, at.y - 60});
-  Tween::MoveLocalTo(o, Vec2{at.x, at.y - 60 + kPointsRise}, kPointsSeconds).SetEase(Ease::OutQuad);
+  o->Rect()->SetAnchoredPosition(at);
+  Tween::MoveLocalTo(o, Vec2{at.x, at.y + kPointsRise}, kPointsSeconds).SetEase(Ease::OutQuad);
   Tween::FadeTreeTo(o, 0, kPointsSeconds * 0.5f)
       .SetDelay(kPointsSeconds * 0.5f)
       .OnComplete([ref = Ref<GameObject>(o)] { Destroy(ref.Get()); });

@@ -32,6 +32,9 @@ void MarkQuestionCard(Image& card);
 void FlashQuestionCards(GameObject& panel, bool right);
 // "+points" rising from the hub's score, created under `parent` (destroyed with it).
 void PopPoints(GameObject& parent, int points);
+// The same "+points" rising from `at` (anchored position under `parent`), for points won on the
+// play area itself.
+void PopPointsAt(GameObject& parent, Vec2 at, int points);
 // The tick or cross mark template body: created under `parent`, centred, self-removing.
 GameObject* BuildAnswerMark(GameObject* parent, bool right);
 

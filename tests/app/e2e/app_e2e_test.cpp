@@ -161,6 +161,25 @@ TEST_F(AppScripts, QuickThinkingRoundInArabicOnATallPhone) {
   ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "0", 1080, 2340));
 }
 
+// A game of Zezuri Zidorur by touches and a round of Plane Direction by swipes, in English and in
+// Arabic on a tall phone: some answers right and some wrong, a best stored, the results and back.
+class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
+ protected:
+  void PlayFromTheHub(const std::string& script, const std::string& game) {
+    const auto [language, height] = GetParam();
+    const RunResult r = PlayExpectingShots(script, 4, language, 1080, height);
+    EXPECT_GT(PrintedBests(r.out, game).first, 0) << r.out;
+    std::smatch accuracy;
+    ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
+    EXPECT_LT(std::stoi(accuracy[1]), 100);
+  }
+};
+
+TEST_P(TrainingGameScripts, ZezuriZidorurByTouches) { PlayFromTheHub("insect_smasher_round.zvs", "InsectSmasher"); }
+TEST_P(TrainingGameScripts, PlaneDirectionBySwipes) { PlayFromTheHub("plane_direction_round.zvs", "PlaneDirection"); }
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
+                         ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
+
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }

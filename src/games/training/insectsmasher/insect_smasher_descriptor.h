@@ -1,0 +1,10 @@
+// Zezuri Zidorur as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kInsectSmasherGame;
+
+}  // namespace zv

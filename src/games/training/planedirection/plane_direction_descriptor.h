@@ -1,0 +1,10 @@
+// Plane Direction as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kPlaneDirectionGame;
+
+}  // namespace zv
