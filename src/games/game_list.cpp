@@ -6,6 +6,7 @@
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
+#include "games/wordsearch/word_search_descriptor.h"
 
 namespace zv {
 
@@ -24,7 +25,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kFloatingColorsGame,
     &coming_soon::kJoinTheCirclesGame,
     &kHanoiTowerGame,
-    &coming_soon::kWordSearchGame,
+    &kWordSearchGame,
     &coming_soon::kDrawOneLineGame,
     &coming_soon::kNumberSequenceGame,
     &coming_soon::kPackUpGame,
