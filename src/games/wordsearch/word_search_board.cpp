@@ -22,7 +22,8 @@ constexpr float kHitRadius = 0.42f;     // of the pitch: a cell counts this clos
 constexpr float kBandAlpha = 0.45f;     // the band under the finger
 constexpr float kFoundAlpha = 0.55f;    // a found word's band
 constexpr float kLetterSize = 0.56f;    // of the pitch
-const Color kHintColour = Color::Hex(0xF5B700).WithAlpha(0.35f);
+const Color kHintColour = Color::Hex(0xF5B700);
+constexpr float kHintRing = 7;  // the hint box is a gold outline over the board's face
 
 }  // namespace
 
@@ -198,6 +199,11 @@ bool WordSearchBoard::ShowHint(int pick) {
                            {hint->width * scale, hint->height * scale});
   box->raycastTarget = false;
   box->Object().SetLocalRotation(hint->rotationZ);
+  Image* inner = CreateImage(&box->Object(), "Inside",
+                             Visual::MakeShape(ShapeKind::RoundedRect, Color::Hex(0xFFF8E1),
+                                               hint->height * scale / 2 - kHintRing));
+  inner->Object().Rect()->Stretch(kHintRing);
+  inner->raycastTarget = false;
   return true;
 }
 

@@ -24,6 +24,7 @@ namespace {
 constexpr int kPointsPerWord = 10;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.25f;
+constexpr float kToastSeconds = 1.4f;
 const Color kBankInk = Color(0.1960784f, 0.1960784f, 0.1960784f, 1);
 
 void SetShown(const Ref<GameObject>& o, bool shown) {
@@ -134,6 +135,9 @@ void WordSearchGameplay::OnMatch(const Match& match) {
     prefs.SetFoundHitWordsString(match.word, prefs.GetLevelNumber());
     ShowHints(hints);
     if (GameHost* host = Host()) host->LightVibration();
+    SetShown(bonusToast, true);
+    CancelInvoke("HideToast");
+    Invoke("HideToast", kToastSeconds, [this] { SetShown(bonusToast, false); });
     return;
   }
   if (match.kind != Match::Kind::BankWord) return;
@@ -209,6 +213,8 @@ void WordSearchGameplay::ClearLevel() {
     if (label) GetScene().Destroy(label.Get());
   text.clear();
   SetShown(bubble, false);
+  CancelInvoke("HideToast");
+  SetShown(bonusToast, false);
 }
 
 void WordSearchGameplay::NextLevel() {

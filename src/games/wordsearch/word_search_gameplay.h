@@ -25,7 +25,7 @@ class WordSearchGameplay : public Component {
   static Ref<WordSearchGameplay> Instance;
 
   Ref<WordSearchBoard> board;
-  Ref<GameObject> menuScreen, playScreen, levelCompleteScreen, hintButton, bubble, bankParent;
+  Ref<GameObject> menuScreen, playScreen, levelCompleteScreen, hintButton, bubble, bankParent, bonusToast;
   Ref<Text> scoreText, hintText, levelText, bubbleText, completeScoreText;
   Ref<Image> bubbleImage;
   // Builds one word label of the bank (a child "Text" holds the word, a child "Tick" the check).

@@ -43,7 +43,7 @@ GameObject* BuildLevelButton(GameObject* parent) {
 // A 5 x 5 letter grid with the word "FIND" found in a band and "GRID" being dragged.
 void BuildHeroArt(GameObject* screen) {
   const float side = kHeroSide * kHeroCell + 40;
-  Image* card = theme::CreateCard(screen, "Hero", {0.5f, 1}, {0, -300}, {side, side}, 40);
+  Image* card = theme::CreateCard(screen, "Hero", {0.5f, 1}, {0, -280}, {side, side}, 40);
   card->raycastTarget = false;
   GameObject* c = &card->Object();
   c->Rect()->SetKeepsDirection(true);
@@ -72,7 +72,7 @@ void BuildLevelCard(GameObject* screen, WordSearchMenu& menu) {
   const LevelPagesLayout layout{.rows = 4, .columns = 4, .cell = 170, .gap = 30, .dotOn = kAccent,
                                 .dotOff = Color::Hex(0xC9CFDC)};
   const float gridHeight = layout.rows * (layout.cell + layout.gap);
-  Image* card = theme::CreateCard(screen, "LevelsCard", {0.5f, 1}, {0, -720}, {1000, gridHeight + 190}, 48);
+  Image* card = theme::CreateCard(screen, "LevelsCard", {0.5f, 1}, {0, -680}, {1000, gridHeight + 170}, 48);
   card->raycastTarget = false;
   GameObject* c = &card->Object();
   Text* heading = CreateLabel(c, "LevelsHeading", "Levels", theme::kHeadingSize, theme::kInk, {0, 1}, {48, -30},

@@ -148,6 +148,14 @@ GameObject* BuildWordSearchPlayScreen(GameObject* root, WordSearchGameplay& play
   GameObject* body = screen->GetScene().CreateObject("Body", screen);
   AddRect(body, {0.5f, 0.5f}, {0, -90}, {kBoardCard, kBodyHeight});
   play.board = BuildBoard(body);
+  Image* toast = CreateImage(screen, "BonusToast", Visual::MakeShape(ShapeKind::RoundedRect, theme::kGood, 40),
+                             {0.5f, 0}, {0, 50}, {620, 80});
+  toast->raycastTarget = false;
+  CreateLabel(&toast->Object(), "Text", "Bonus word! +1 hint", theme::kSmallSize, Color::White())
+      ->Object().Rect()->Stretch(8);
+  AddPopIn(&toast->Object(), 0.8f, 0.2f);
+  toast->Object().SetActive(false);
+  play.bonusToast = &toast->Object();
   BuildBubble(body, play);
   BuildBank(body, play);
   return screen;
@@ -155,7 +163,7 @@ GameObject* BuildWordSearchPlayScreen(GameObject* root, WordSearchGameplay& play
 
 GameObject* BuildWordSearchCompletePanel(GameObject* root, WordSearchGameplay& play) {
   GameObject* panel = nullptr;
-  Image* card = theme::CreateModal(root, "levelCompleteScreen", {900, 900}, &panel);
+  Image* card = theme::CreateModal(root, "levelCompleteScreen", {900, 960}, &panel);
   GameObject* c = &card->Object();
   AddPopIn(c, 0.85f, 0.3f);
   theme::CreatePanelBadge(c, "Badge", theme::kIconTrophy, theme::kGold);
