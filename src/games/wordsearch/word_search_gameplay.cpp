@@ -78,10 +78,7 @@ void WordSearchGameplay::InstantiateCurrentLevel() {
   WordSearchPrefs prefs(GetScene());
   levelIndex = prefs.GetLevelNumber();
   const LevelRecord* record = LevelFile::Record(levelIndex);
-  if (!record) {
-    if (GameHost* host = Host(); host && !LevelFile::LoadError().empty()) host->ShowMessage("Could not load the levels");
-    return;
-  }
+  if (!record) return;
   if (levelText) levelText->SetText(ShapeForDisplay(LocalizeUnshaped("Level") + " " + std::to_string(levelIndex + 1)));
   if (WordSearchBoard* b = board.Get()) b->Build(*record, prefs.FoundBefore(record->wordNotInMatchList, levelIndex));
   SetShown(levelCompleteScreen, false);
@@ -109,7 +106,7 @@ void WordSearchGameplay::StartGame() {
   if (host) host->ChangefadeColor(1);
   WordSearchPrefs prefs(GetScene());
   if (!LevelFile::Record(prefs.GetLevelNumber())) {
-    if (host) host->ShowMessage("Could not load the levels");
+    if (host) host->ShowMessage("This level could not be loaded.");
     return;
   }
   PlayClickSound();

@@ -1,8 +1,10 @@
 #include "games/wordsearch/word_search_menu.h"
 
+#include "app/game_host.h"
 #include "app/sound_manager.h"
 #include "games/common/level_menu/level_counter.h"
 #include "games/wordsearch/word_search_gameplay.h"
+#include "games/wordsearch/word_search_level_file.h"
 #include "games/wordsearch/word_search_prefs.h"
 #include "localization/localization_manager.h"
 
@@ -30,6 +32,8 @@ void WordSearchMenu::Awake() {
 }
 
 void WordSearchMenu::Start() {
+  if (!wordsearch::LevelFile::LoadError().empty())
+    if (GameHost* host = Host()) host->ShowMessage("Some levels could not be loaded.");
   InstantiateLevel();
   WordSearchPrefs prefs(GetScene());
   if (levelNumberTextForMainScreen)
