@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "platform/core/rect_transform.h"
+#include "platform/core/scene.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv {
@@ -20,6 +21,7 @@ namespace {
 using namespace wordsearch_look;
 
 constexpr float kHeroCell = 66;
+constexpr float kBodyHeight = 1790;
 constexpr int kHeroSide = 5;
 constexpr const char* kHeroLetters = "WORDSFINDAEGRIDXPLAYHUNTS";
 
@@ -43,7 +45,7 @@ GameObject* BuildLevelButton(GameObject* parent) {
 // A 5 x 5 letter grid with the word "FIND" found in a band and "GRID" being dragged.
 void BuildHeroArt(GameObject* screen) {
   const float side = kHeroSide * kHeroCell + 40;
-  Image* card = theme::CreateCard(screen, "Hero", {0.5f, 1}, {0, -280}, {side, side}, 40);
+  Image* card = theme::CreateCard(screen, "Hero", {0.5f, 1}, {0, -220}, {side, side}, 40);
   card->raycastTarget = false;
   GameObject* c = &card->Object();
   c->Rect()->SetKeepsDirection(true);
@@ -72,7 +74,7 @@ void BuildLevelCard(GameObject* screen, WordSearchMenu& menu) {
   const LevelPagesLayout layout{.rows = 4, .columns = 4, .cell = 170, .gap = 30, .dotOn = kAccent,
                                 .dotOff = Color::Hex(0xC9CFDC)};
   const float gridHeight = layout.rows * (layout.cell + layout.gap);
-  Image* card = theme::CreateCard(screen, "LevelsCard", {0.5f, 1}, {0, -680}, {1000, gridHeight + 170}, 48);
+  Image* card = theme::CreateCard(screen, "LevelsCard", {0.5f, 1}, {0, -620}, {1000, gridHeight + 170}, 48);
   card->raycastTarget = false;
   GameObject* c = &card->Object();
   Text* heading = CreateLabel(c, "LevelsHeading", "Levels", theme::kHeadingSize, theme::kInk, {0, 1}, {48, -30},
@@ -103,27 +105,31 @@ GameObject* BuildWordSearchMenuScreen(GameObject* root, WordSearchMenu& menu, Wo
   menu.mainMenuScreen = screen;
   play.menuScreen = screen;
 
-  Image* band = CreateImage(screen, "Header", Visual::MakeShape(ShapeKind::RoundedRect, kAccent, 90), {0.5f, 1},
-                            {0, 90}, {1080, 700});
+  // Everything but the back button sits in one column centred on the screen, so taller screens
+  // keep it together; the header band reaches far above the column's top.
+  GameObject* body = screen->GetScene().CreateObject("Body", screen);
+  AddRect(body, {0.5f, 0.5f}, {0, 5}, {1080, kBodyHeight});
+  Image* band = CreateImage(body, "Header", Visual::MakeShape(ShapeKind::RoundedRect, kAccent, 90), {0.5f, 1},
+                            {0, 950}, {1080, 1500});
   band->raycastTarget = false;
-  AddWeakListener(theme::CreateIconButton(screen, "btnBack", theme::kIconBack, {0, 1}, {48, -56}, 120,
-                                          theme::kSurface, kAccentDeep),
-                  play, &WordSearchGameplay::BackToMainScreen);
-  Text* title = CreateLabel(screen, "Title", "Duro Ruvizid", theme::kTitleSize, Color::White(), {0.5f, 1}, {0, -60},
+  Text* title = CreateLabel(body, "Title", "Duro Ruvizid", theme::kTitleSize, Color::White(), {0.5f, 1}, {0, 0},
                             {700, 110});
   title->bold = true;
   title->bestFit = true;
   title->minFontSize = 44;
-  CreateLabel(screen, "Tagline", "Find every word hidden in the grid", theme::kSmallSize, Color{1, 1, 1, 0.9f},
-              {0.5f, 1}, {0, -170}, {900, 60});
-  BuildHeroArt(screen);
-  BuildLevelCard(screen, menu);
+  CreateLabel(body, "Tagline", "Find every word hidden in the grid", theme::kSmallSize, Color{1, 1, 1, 0.9f},
+              {0.5f, 1}, {0, -110}, {900, 60});
+  BuildHeroArt(body);
+  BuildLevelCard(body, menu);
 
-  Button* start = theme::CreatePillButton(screen, "btnStartGame", "Start Game", {0.5f, 0}, {0, 70}, {660, 150},
+  Button* start = theme::CreatePillButton(body, "btnStartGame", "Start Game", {0.5f, 0}, {0, 10}, {660, 150},
                                           kAccent);
   AddWeakListener(start, menu, &WordSearchMenu::StartGame);
   AddPopIn(&start->Object(), 0.85f, 0.3f);
   if (GameObject* label = start->Object().FindChild("Text")) menu.startGameBtnText = label->GetComponent<Text>();
+  AddWeakListener(theme::CreateIconButton(screen, "btnBack", theme::kIconBack, {0, 1}, {48, -56}, 120,
+                                          theme::kSurface, kAccentDeep),
+                  play, &WordSearchGameplay::BackToMainScreen);
   return screen;
 }
 

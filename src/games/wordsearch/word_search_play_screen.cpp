@@ -146,7 +146,7 @@ GameObject* BuildWordSearchPlayScreen(GameObject* root, WordSearchGameplay& play
   play.playScreen = screen;
   BuildHeader(screen, play);
   GameObject* body = screen->GetScene().CreateObject("Body", screen);
-  AddRect(body, {0.5f, 0.5f}, {0, -90}, {kBoardCard, kBodyHeight});
+  AddRect(body, {0.5f, 1}, {0, -228}, {kBoardCard, kBodyHeight});
   play.board = BuildBoard(body);
   Image* toast = CreateImage(screen, "BonusToast", Visual::MakeShape(ShapeKind::RoundedRect, theme::kGood, 40),
                              {0.5f, 0}, {0, 50}, {620, 80});
