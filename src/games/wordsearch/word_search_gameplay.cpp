@@ -69,6 +69,7 @@ void WordSearchGameplay::Start() {
   if (prefs.GetGameLastSavedState() == kStateCompleted) {
     SetShown(menuScreen, false);
     InstantiateCurrentLevel();
+    if (!board || !board->HasLevel()) SetShown(menuScreen, true);  // that level is gone: the menu
   }
   gameStart = prefs.GetGameStartState();
   if (WordSearchBoard* b = board.Get()) b->inputEnabled = gameStart;

@@ -145,7 +145,7 @@ TEST_F(WordSearchFlow, CompletionStopsInputAndKeepsHints) {
   EXPECT_EQ(Board().HintBoxCount(), 0);
 }
 
-void Complete(WordSearchFlow& flow, const std::function<void(std::initializer_list<int>)>& drag) {
+void Complete(const std::function<void(std::initializer_list<int>)>& drag) {
   for (auto word : {std::initializer_list<int>{0, 1, 2}, {0, 5, 10}, {12, 13, 14}, {20, 21, 22}}) drag(word);
 }
 
@@ -153,7 +153,7 @@ TEST_F(WordSearchFlow, NextLevelRebuildsTheSubAppOnTheNextLevel) {
   Open();
   StartGame();
   WordSearchGameplay* first = &Play();
-  Complete(*this, [&](std::initializer_list<int> w) { Drag(w); });
+  Complete([&](std::initializer_list<int> w) { Drag(w); });
   ASSERT_TRUE(app->Tap("//btnNextLevel"));
   app->Tap("//btnNextLevel");  // a second tap on the same showing does nothing
   app->Seconds(1);
@@ -178,7 +178,7 @@ TEST_F(WordSearchFlow, ReplayingAnEarlierLevelKeepsTheCompletedMark) {
   EXPECT_EQ(Settings().GetInt("WordhuntingLevel"), 1);
   StartGame();
   EXPECT_EQ(LabelText("//textLevelNumber"), "Level 2");
-  Complete(*this, [&](std::initializer_list<int> w) { Drag(w); });
+  Complete([&](std::initializer_list<int> w) { Drag(w); });
   ASSERT_TRUE(app->Tap("//btnNextLevel"));
   app->Seconds(1);
   EXPECT_EQ(Settings().GetInt("WordhuntingLevel"), 2);
@@ -192,7 +192,7 @@ TEST_F(WordSearchFlow, TheLastLevelReturnsToTheMenu) {
   });
   StartGame();
   WordSearchGameplay* play = &Play();
-  Complete(*this, [&](std::initializer_list<int> w) { Drag(w); });
+  Complete([&](std::initializer_list<int> w) { Drag(w); });
   ASSERT_TRUE(app->Tap("//btnNextLevel"));
   app->Seconds(1);
   EXPECT_EQ(&Play(), play);  // no rebuild
