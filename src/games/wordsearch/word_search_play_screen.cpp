@@ -39,10 +39,11 @@ void BuildHeader(GameObject* screen, WordSearchGameplay& play) {
   Button* hint = theme::CreateIconButton(screen, "btnHint", "\xEF\x83\xAB" /* lightbulb */, {1, 1}, {-190, -56}, 120,
                                          theme::kGold, Color::White());
   OnClick(hint, play, &WordSearchGameplay::Hint);
+  // The count rides on the button's top-right rim, clear of the bulb.
   Image* badge = CreateImage(&hint->Object(), "HintCount", Visual::MakeShape(ShapeKind::Circle, kAccentDeep),
-                             {1, 1}, {-6, -6}, {56, 56});
+                             {1, 1}, {14, 14}, {50, 50});
   badge->raycastTarget = false;
-  Text* count = CreateText(&badge->Object(), "textHint", "0", 32, Color::White());
+  Text* count = CreateText(&badge->Object(), "textHint", "0", 28, Color::White());
   count->Object().Rect()->Stretch();
   count->bold = true;
   play.hintButton = &hint->Object();
