@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/game_host.h"
 #include "app/theme.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
-#include "platform/services/haptics.h"
 #include "platform/services/random.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_factory.h"
@@ -155,8 +155,7 @@ void WordSearchBoard::DragTo(Vec2 canvas) {
   const std::optional<int> cell = CellAt(canvas);
   if (!cell) return;
   if (selection_.Over(*cell) == Selection::Change::None) return;
-  if (GetScene().HasServices())
-    if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Success);
+  if (GameHost* host = Host()) host->LightVibration();  // only when vibration is switched on
   SelectionChanged();
   Compare();
 }
