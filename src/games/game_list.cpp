@@ -13,6 +13,7 @@
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
+#include "games/wordsearch/word_search_descriptor.h"
 
 namespace zv {
 
@@ -31,7 +32,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kFloatingColorsGame,
     &coming_soon::kJoinTheCirclesGame,
     &kHanoiTowerGame,
-    &coming_soon::kWordSearchGame,
+    &kWordSearchGame,
     &coming_soon::kDrawOneLineGame,
     &kNumberSequenceGame,
     &coming_soon::kPackUpGame,

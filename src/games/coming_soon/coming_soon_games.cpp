@@ -92,12 +92,6 @@ const GameDescriptor kJoinTheCirclesGame = {
     .ownCamera = true,
 };
 
-const GameDescriptor kWordSearchGame = {
-    .card = {"WordSearch", "Duro Ruvizid", "🔤", HubCategory::NewGames, 0, "Duro Ruvizid", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
-
 const GameDescriptor kDrawOneLineGame = {
     .card = {"DrawOneLine", "Rada Raz Evez", "〰️", HubCategory::NewGames,
              static_cast<int>(CurrentGame::DrawOneLine), "DrawOneLine", false},

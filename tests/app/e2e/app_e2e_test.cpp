@@ -184,5 +184,7 @@ TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
 
+TEST_F(AppScripts, WordSearchLevelOneFoundByDragsFromTheHub) { PlayExpectingShots("word_search_level1.zvs", 5); }
+
 }  // namespace
 }  // namespace zv
