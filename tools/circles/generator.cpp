@@ -16,11 +16,12 @@ constexpr float kSpacing = 36;
 constexpr float kBoardWidth = 960;
 constexpr float kBoardHeight = 1240;
 constexpr std::uint64_t kSolveBudget = 2'000'000;
+constexpr float kMaxScale = 1.5f;  // small grids grow to fill the board
 
 float FitScale(int columns, int rows) {
   const float w = columns * kNodeSize + (columns - 1) * kSpacing;
   const float h = rows * kNodeSize + (rows - 1) * kSpacing;
-  return std::min({1.0f, kBoardWidth / w, kBoardHeight / h});
+  return std::min({kMaxScale, kBoardWidth / w, kBoardHeight / h});
 }
 
 std::vector<int> PickReds(Random& random, int total, int reds) {

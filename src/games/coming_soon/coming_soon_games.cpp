@@ -97,12 +97,6 @@ const GameDescriptor kFloatingColorsGame = {
     .ownCamera = true,
 };
 
-const GameDescriptor kJoinTheCirclesGame = {
-    .card = {"JoinTheCircles", "Vuva zav Everara", "🔵", HubCategory::NewGames, 0, "JoinTheCircles", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
-
 const GameDescriptor kWordSearchGame = {
     .card = {"WordSearch", "Duro Ruvizid", "🔤", HubCategory::NewGames, 0, "Duro Ruvizid", true},
     .remoteKey = RemoteKey::Listed,

@@ -16,7 +16,6 @@ extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kOneGoSketchGame;
 extern const GameDescriptor kSquidGame;
 extern const GameDescriptor kFloatingColorsGame;
-extern const GameDescriptor kJoinTheCirclesGame;
 extern const GameDescriptor kWordSearchGame;
 extern const GameDescriptor kDrawOneLineGame;
 extern const GameDescriptor kNumberSequenceGame;

@@ -103,6 +103,7 @@ TEST_F(AppScripts, VeruzOdeziRoundByTapsToTheResultsAndBack) {
 }
 
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
+TEST_F(AppScripts, JoinTheCirclesLevelOneSolvedByADragFromTheHub) { PlayExpectingShots("join_the_circles_level1.zvs", 4); }
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
 
