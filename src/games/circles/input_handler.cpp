@@ -97,16 +97,19 @@ void Input_Handler::Highlighted(int cell, bool on) {
     if (GameHost* host = Host()) host->LightVibration();
 }
 
-void Input_Handler::ResetGameState() {
-  GetScene().SetTimeScale(1);
-  for (int cell : path_.Cells())
+void Input_Handler::Cleared(const std::vector<int>& cells) {
+  for (int cell : cells)
     if (Node_Info* n = NodeOf(cell)) {
       n->ShowSolved(false);
       if (n->blueDot) n->blueDot->SetLocalScale(1);
     }
   hubs.lines->HideLine.Raise();
-  path_.Clear();
   hubs.lines->clearListOflines.Raise();
+}
+
+void Input_Handler::ResetGameState() {
+  GetScene().SetTimeScale(1);
+  path_.Clear();
   SyncVisited();
   RefreshResetControl();
 }

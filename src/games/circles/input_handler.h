@@ -38,6 +38,7 @@ class Input_Handler : public CirclesComponent, private PathListener {
   void LineDrawn(int from, int to) override;
   void LineRemoved() override;
   void Highlighted(int cell, bool on) override;
+  void Cleared(const std::vector<int>& cells) override;
   void StartLevel(LevelHandler_JoinCircles* level);
   std::optional<int> NodeAt(Vec2 canvasPoint) const;
   Node_Info* NodeOf(int cell) const;

@@ -74,9 +74,11 @@ void NodePath::CutAt(int cell) {
 void NodePath::Clear() {
   for (int c : path_) SetVisited(c, false);
   if (listener_ && detected_) listener_->Highlighted(*detected_, false);
+  const std::vector<int> cells = std::move(path_);
   path_.clear();
   detected_.reset();
   stop_ = false;
+  if (listener_) listener_->Cleared(cells);
 }
 
 }  // namespace zv::circles

@@ -10,7 +10,8 @@
 //     it there (and the hold of that frame adds it again), a press on a cell off the path clears
 //     the whole path (and the hold starts a new one there);
 //   - Clear empties it. Every added cell after the first draws a line from the cell before it;
-//     every removed cell takes the last line away (LineDrawn / LinesRemoved of the listener).
+//     every removed cell takes the last line away, and a clear takes them all (LineDrawn,
+//     LineRemoved and Cleared of the listener).
 // Pure data; one owner thread.
 #pragma once
 
@@ -27,6 +28,8 @@ class PathListener {
   virtual void LineRemoved() = 0;
   // A cell under the finger that may join the path (true) or one left behind (false).
   virtual void Highlighted(int cell, bool on) = 0;
+  // The path was emptied: every line goes; `cells` were on it.
+  virtual void Cleared(const std::vector<int>& cells) = 0;
 
  protected:
   ~PathListener() = default;
@@ -49,7 +52,7 @@ class NodePath {
   void Hold(std::optional<int> cell);
   // `playing`: the path keeps its end for the next press only while play is on.
   void Release(bool playing);
-  // Empties the path (every cell leaves it, no line events: the caller hides the lines).
+  // Empties the path (every cell leaves it).
   void Clear();
 
  private:
