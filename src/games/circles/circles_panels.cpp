@@ -17,7 +17,7 @@ namespace {
 
 using theme::PanelAction;
 
-constexpr Vec2 kCompleteCard{860, 980};
+constexpr Vec2 kCompleteCard{1000, 480};
 constexpr Vec2 kPauseCard{860, 1080};
 constexpr Vec2 kHelpCard{940, 1260};
 constexpr Vec2 kPill{620, 136};
@@ -44,22 +44,29 @@ void BuildCirclesCompletePanel(GameObject* canvas, CirclesParts& parts) {
   CreateText(&done->Object(), "Glyph", theme::kIconCheck, 150, Color::White())->Object().Rect()->Stretch();
   parts.ui->levelComplete_DoneIcone = &done->Object();
   done->Object().SetActive(false);
+  // A sheet at the bottom over a light scrim: the solved board stays in view above it.
   GameObject* root = nullptr;
   Image* card = theme::CreateModal(canvas, "LevelCompleteScreen", kCompleteCard, &root);
+  if (Image* scrim = root->GetComponent<Image>()) scrim->color = Color{0.08f, 0.10f, 0.18f, 0.22f};
+  card->Object().Rect()->Place({0.5f, 0}, {0, 40}, kCompleteCard);
   GameObject* c = &card->Object();
   AddPopIn(c, 0.85f, 0.22f);
-  theme::CreatePanelBadge(c, "Icon", theme::kIconTrophy, look::kGreen);
-  theme::CreatePanelTitle(c, "Title", "Level complete", 230);
+  Text* title = CreateLabel(c, "Title", "Level complete", theme::kHeadingSize, theme::kInk, {0.5f, 1}, {0, -40},
+                            {900, 80});
+  title->bold = true;
   Text* number = CreateText(c, "LevelNumberComplete", "", theme::kTitleSize + 20, look::kGreen, {0.5f, 1},
-                            {0, -330}, {600, 130});
+                            {0, -120}, {600, 120});
   number->bold = true;
   parts.ui->completeLevelText = number;
-  Button* next = theme::CreatePanelButton(c, "btnNext", "Next level", PanelAction::Continue, 500, kPill);
+  Button* next = theme::CreatePillButton(c, "btnNext", "Next level", {0.5f, 1}, {0, -270}, {480, 140},
+                                         theme::PanelActionColor(PanelAction::Continue));
   AddWeakListener(next, *parts.gameplay, &GameplayManager_JoinCircles::LoadLevel);
-  Button* restart = theme::CreatePanelButton(c, "btnRestart", "Restart", PanelAction::Restart, 660, kPill);
-  WireRestart(restart, parts);
-  Button* home = theme::CreatePanelButton(c, "btnHome", "Home", PanelAction::Leave, 820, kPill);
+  Button* home = theme::CreateIconButton(c, "btnHome", theme::kIconHome, {0.5f, 1}, {-380, -280}, 124,
+                                         theme::PanelActionColor(PanelAction::Leave), Color::White());
   AddWeakListener(home, *parts.pause, &PauseScreenManager::Home);
+  Button* restart = theme::CreateIconButton(c, "btnRestart", theme::kIconRedo, {0.5f, 1}, {380, -280}, 124,
+                                            theme::PanelActionColor(PanelAction::Restart), Color::White());
+  WireRestart(restart, parts);
   ActOncePerShow(*root, {&next->Object(), &restart->Object(), &home->Object()});
   parts.ui->levelCompleteScreen = root;
   root->SetActive(false);

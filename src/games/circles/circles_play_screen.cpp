@@ -12,8 +12,10 @@ namespace zv::circles {
 namespace {
 
 constexpr float kBarTop = 56;
-constexpr Vec2 kBoardSize{1020, 1380};
-constexpr float kBoardTop = 230;
+constexpr float kBoardWidth = 1020;
+constexpr float kBoardTop = 230;     // the board takes the height between the bar and the text
+constexpr float kBoardBottom = 300;
+constexpr float kDetailBottom = 110;
 
 void BuildTopBar(GameObject* panel, CirclesParts& parts) {
   Button* pause = theme::CreateIconButton(panel, "btnPause", theme::kIconPause, {0, 1}, {48, -kBarTop}, 120,
@@ -48,8 +50,9 @@ void BuildTopBar(GameObject* panel, CirclesParts& parts) {
 }
 
 void BuildBoard(GameObject* panel, CirclesParts& parts) {
-  Image* board = CreateImage(panel, "Board", Visual::MakeShape(ShapeKind::RoundedRect, look::kBoardFace, 56),
-                             {0.5f, 1}, {0, -kBoardTop}, kBoardSize);
+  Image* board = CreateImage(panel, "Board", Visual::MakeShape(ShapeKind::RoundedRect, look::kBoardFace, 56));
+  board->Object().Rect()->SetAnchors({0.5f, 0}, {0.5f, 1});
+  board->Object().Rect()->SetOffsets({-kBoardWidth * 0.5f, kBoardBottom}, {kBoardWidth * 0.5f, -kBoardTop});
   board->raycastTarget = false;
   board->shadow.enabled = true;
   board->Object().Rect()->SetKeepsDirection(true);  // the grid reads the same in every language
@@ -67,8 +70,7 @@ void BuildBoard(GameObject* panel, CirclesParts& parts) {
 }
 
 void BuildDetailText(GameObject* panel, CirclesParts& parts) {
-  Image* card = theme::CreateCard(panel, "levelDetailText", {0.5f, 1}, {0, -(kBoardTop + kBoardSize.y + 40)},
-                                  {1000, 150}, 40);
+  Image* card = theme::CreateCard(panel, "levelDetailText", {0.5f, 0}, {0, kDetailBottom}, {1000, 150}, 40);
   card->raycastTarget = false;
   Text* text = CreateLabel(&card->Object(), "Text", "Draw one line through every blue circle.", theme::kBodySize,
                            theme::kInk);
