@@ -81,6 +81,7 @@ GameObject* BuildJoinTheCirclesGame(GameObject* parent) {
   using namespace circles;
   Scene& scene = parent->GetScene();
   GameObject* root = scene.CreateObject(kJoinTheCirclesGame.card.resource);
+  root->SetActive(false);  // nothing wakes before every component holds the shared hubs
   auto* rootPart = root->AddComponent<JoinCirclesRoot>();
   CirclesParts& parts = rootPart->parts;
   auto* stored = root->AddComponent<StoredValuesManager>();
@@ -100,6 +101,7 @@ GameObject* BuildJoinTheCirclesGame(GameObject* parent) {
   BuildCirclesHowToPlayPanel(canvas, parts);
   BuildCirclesMessagePanel(canvas, parts);
   RequireWiring(parts);
+  root->SetActive(true);
   return root;
 }
 

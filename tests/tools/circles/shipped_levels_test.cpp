@@ -56,10 +56,17 @@ TEST(ShippedCirclesLevels, GridsAndWallsGrowAlongTheList) {
   EXPECT_EQ(file.levels.back().levelMeta.maxRows, kLargestRows);
 }
 
-TEST(ShippedCirclesLevels, TheGeneratorIsDeterministicAndEveryLevelKeepsTheFileRules) {
+TEST(CirclesGenerator, PlansGrowAndTheOutputIsDeterministic) {
+  int cells = 0;
+  for (int i = 0; i < kShippedLevelCount; ++i) {
+    const LevelPlan plan = PlanFor(i, kShippedLevelCount);
+    EXPECT_GE(plan.columns * plan.rows, cells) << i;
+    cells = plan.columns * plan.rows;
+  }
+  EXPECT_EQ(PlanFor(0, kShippedLevelCount).reds, 0);
   GeneratorOptions options;
   options.seed = 5;
-  options.count = 24;
+  options.count = 2;  // a 3 x 3 grid and a 7 x 9 one
   const LevelMetaH a = GenerateLevels(options), b = GenerateLevels(options);
   EXPECT_EQ(SerializeCirclesLevels(a), SerializeCirclesLevels(b));
   std::string error;

@@ -5,6 +5,7 @@
 #include "games/circles/flow/circles_flow_fixture.h"
 #include "app/theme.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
 
 namespace zv::circles {
 namespace {
@@ -127,6 +128,24 @@ TEST_F(CirclesFlow, PauseStopsTimeAndHomeLeavesForTheHub) {
   app->Frames(2);
   EXPECT_EQ(app->Hub().currentGame.Get(), nullptr);
   EXPECT_EQ(app->scene.TimeScale(), 1);
+}
+
+TEST_F(CirclesFlow, TheBackKeyPausesResumesAndLeaves) {
+  Open();
+  Start();
+  auto back = [&] {
+    Input::Of(app->scene).KeyBack();
+    app->Frames(2);
+  };
+  back();
+  EXPECT_TRUE(Shown(ui->pauseScreen));
+  EXPECT_EQ(app->scene.TimeScale(), 0);
+  back();
+  EXPECT_FALSE(Shown(ui->pauseScreen));
+  EXPECT_EQ(app->scene.TimeScale(), 1);
+  ui->ShowMainScreen();
+  back();
+  EXPECT_EQ(app->Hub().currentGame.Get(), nullptr);
 }
 
 }  // namespace
