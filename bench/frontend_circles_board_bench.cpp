@@ -38,8 +38,10 @@ struct CirclesFrame : HeadlessFrame {
     for (int i = 0; i < 3; ++i) Frame();
     auto* levels = root->GetComponent<LevelManager_JoinCircles>();
     const int last = levels->totalLevelsCount();
-    view.settings->SetInt(kLevelKey, last);
-    for (int i = 0; i < last - 1; ++i) view.settings->SetString(CompletedKey(i), kTrue);
+    for (int i = 0; i < last - 1; ++i) {
+      view.settings->SetString(CompletedKey(i), kTrue);
+      view.settings->SetString(UnlockedKey(i + 1), kTrue);
+    }
     auto* menu = scene->Find("//MainScreen")->GetComponent<MainScreenManager>();
     menu->CheckIfUnlockedLevel();
     menu->StartGame();

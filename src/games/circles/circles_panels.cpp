@@ -18,8 +18,8 @@ namespace {
 using theme::PanelAction;
 
 constexpr Vec2 kCompleteCard{1000, 480};
-constexpr Vec2 kPauseCard{860, 1080};
-constexpr Vec2 kHelpCard{940, 1260};
+constexpr Vec2 kPauseCard{860, 1140};
+constexpr Vec2 kHelpCard{940, 1320};
 constexpr Vec2 kPill{620, 136};
 
 // The pause and complete screens' restart: replay mode after a solution, then the level again.
@@ -90,10 +90,10 @@ void BuildCirclesPausePanel(GameObject* canvas, CirclesParts& parts) {
   });
   AddWeakListener(theme::CreatePanelButton(c, "btnHome", "Home", PanelAction::Leave, 840, kPill), *parts.pause,
                   &PauseScreenManager::Home);
-  Button* sound = theme::CreateIconButton(c, "btnSound", theme::kIconVolumeUp, {0.5f, 1}, {-90, -930}, 110,
+  Button* sound = theme::CreateIconButton(c, "btnSound", theme::kIconVolumeUp, {0.5f, 1}, {-90, -1010}, 110,
                                           theme::kBackground, theme::kInk);
   AddWeakListener(sound, *parts.pause, &PauseScreenManager::ToggleSound);
-  Button* vibration = theme::CreateIconButton(c, "btnVibration", theme::kIconMobile, {0.5f, 1}, {90, -930}, 110,
+  Button* vibration = theme::CreateIconButton(c, "btnVibration", theme::kIconMobile, {0.5f, 1}, {90, -1010}, 110,
                                               theme::kBackground, theme::kInk);
   AddWeakListener(vibration, *parts.pause, &PauseScreenManager::ToggleVibration);
   parts.pause->soundIcon = sound->Object().FindChild("Icon")->GetComponent<Text>();
@@ -142,7 +142,7 @@ void BuildCirclesHowToPlayPanel(GameObject* canvas, CirclesParts& parts) {
     t->minFontSize = theme::kMinTextSize;
     top += 105;
   }
-  Button* ok = theme::CreatePanelButton(c, "btnGotIt", "Got it", PanelAction::Continue, 1110, {520, 120});
+  Button* ok = theme::CreatePanelButton(c, "btnGotIt", "Got it", PanelAction::Continue, 1150, {520, 120});
   ok->AddListener([o = Ref<GameObject>(root)] {
     if (o) o->SetActive(false);
   });
