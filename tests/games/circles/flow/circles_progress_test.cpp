@@ -101,12 +101,15 @@ TEST_F(CirclesFlow, RestartAfterTheLastLevelRestartsTheLevelPlayed) {
   EXPECT_FALSE(Shown(ui->levelCompleteScreen));
 }
 
-TEST_F(CirclesFlow, NextAfterASolutionOpensTheFollowingLevel) {
+TEST_F(CirclesFlow, NextAfterASolutionOpensTheFollowingLevelOnceWhateverTheTaps) {
   Open();
   Start();
   SolveBuiltLevel();
   ASSERT_TRUE(app->Tap("//LevelCompleteScreen/Card/btnNext"));
+  app->Tap("//LevelCompleteScreen/Card/btnNext");  // a double tap acts once
+  app->Tap("//LevelCompleteScreen/Card/btnRestart");
   app->Seconds(0.6f);
+  EXPECT_EQ(Int(kLevelKey), 2);
   EXPECT_EQ(board->id, 2);
   EXPECT_EQ(ui->levelNumberText->GetText(), "Level 2");
   EXPECT_FALSE(hubs.game->gameCompleted);
