@@ -2,6 +2,7 @@
 // hub's built-in order. A new game adds its descriptor's line here.
 #include "app/game_descriptor.h"
 #include "games/ballsort/ball_sort_descriptor.h"
+#include "games/circles/circles_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
@@ -30,7 +31,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kOneGoSketchGame,
     &coming_soon::kSquidGame,
     &coming_soon::kFloatingColorsGame,
-    &coming_soon::kJoinTheCirclesGame,
+    &kJoinTheCirclesGame,
     &kHanoiTowerGame,
     &kWordSearchGame,
     &coming_soon::kDrawOneLineGame,

@@ -86,12 +86,6 @@ const GameDescriptor kFloatingColorsGame = {
     .ownCamera = true,
 };
 
-const GameDescriptor kJoinTheCirclesGame = {
-    .card = {"JoinTheCircles", "Vuva zav Everara", "🔵", HubCategory::NewGames, 0, "JoinTheCircles", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
-
 const GameDescriptor kDrawOneLineGame = {
     .card = {"DrawOneLine", "Rada Raz Evez", "〰️", HubCategory::NewGames,
              static_cast<int>(CurrentGame::DrawOneLine), "DrawOneLine", false},

@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
+TEST_F(AppScripts, JoinTheCirclesLevelOneSolvedByADragFromTheHub) { PlayExpectingShots("join_the_circles_level1.zvs", 4); }
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
 

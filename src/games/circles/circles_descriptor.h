@@ -1,0 +1,10 @@
+// Vuva zav Everara as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kJoinTheCirclesGame;
+
+}  // namespace zv
