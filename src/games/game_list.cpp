@@ -3,6 +3,7 @@
 #include "app/game_descriptor.h"
 #include "games/ballsort/ball_sort_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
+#include "games/flow/robotic_flow_descriptor.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
@@ -21,7 +22,7 @@ const GameDescriptor* const kGames[] = {
     &kZozuravIvududaGame,
     &coming_soon::kOneGoSketchGame,
     &coming_soon::kSquidGame,
-    &coming_soon::kFloatingColorsGame,
+    &kFloatingColorsGame,
     &coming_soon::kJoinTheCirclesGame,
     &kHanoiTowerGame,
     &coming_soon::kWordSearchGame,

@@ -91,12 +91,6 @@ const GameDescriptor kSquidGame = {
     .ownCamera = true,
 };
 
-const GameDescriptor kFloatingColorsGame = {
-    .card = {"FloatingColors", "Vozezod Adoz", "🎨", HubCategory::NewGames, 0, "RoboticFlow", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
-
 const GameDescriptor kJoinTheCirclesGame = {
     .card = {"JoinTheCircles", "Vuva zav Everara", "🔵", HubCategory::NewGames, 0, "JoinTheCircles", true},
     .remoteKey = RemoteKey::Listed,

@@ -15,7 +15,6 @@ extern const GameDescriptor kQuickThinkingGame;
 extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kOneGoSketchGame;
 extern const GameDescriptor kSquidGame;
-extern const GameDescriptor kFloatingColorsGame;
 extern const GameDescriptor kJoinTheCirclesGame;
 extern const GameDescriptor kWordSearchGame;
 extern const GameDescriptor kDrawOneLineGame;
