@@ -203,12 +203,12 @@ void GameManager_RoboticFlow::BackKey() {
     btnHowToPlay();
   } else if (IsShown(PausePanel)) {
     btnPausePanel();
+  } else if (IsShown(MainMenuPanel) || !IsShown(GameplayPanel)) {
+    HomeScreen();
   } else if (IsShown(LevelCompletePanel) || levelCompleted) {
     btnHome();
-  } else if (IsShown(GameplayPanel)) {
-    btnPausePanel();
   } else {
-    HomeScreen();
+    btnPausePanel();
   }
 }
 
