@@ -51,9 +51,12 @@ void LevelPreview_RoboticFlow::Show(const Level& level) {
 
 void BuildLevelPreview(GameObject* card, GameManager_RoboticFlow& manager) {
   auto* preview = card->AddComponent<LevelPreview_RoboticFlow>();
-  GameObject* area = card->GetScene().CreateObject("PreviewGrid", card);
-  AddRect(area, {0, 0.5f}, {40, 0}, kGridArea)->SetKeepsDirection(true);
-  preview->grid = area;
+  // The area takes the card's leading side; the miniature in it keeps the board's own layout.
+  GameObject* area = card->GetScene().CreateObject("PreviewArea", card);
+  AddRect(area, {0, 0.5f}, {40, 0}, kGridArea);
+  GameObject* grid = card->GetScene().CreateObject("PreviewGrid", area);
+  AddRect(grid, {0.5f, 0.5f}, {0, 0}, kGridArea)->SetKeepsDirection(true);
+  preview->grid = grid;
   preview->SizeText = CaptionedNumber(card, "Board", "SizeText", 170);
   preview->PairsCountText = CaptionedNumber(card, "Pairs", "PairsCountText", 390);
   manager.policy.onLevelSelected = [&manager, ref = Ref<LevelPreview_RoboticFlow>(preview)](int level) {
