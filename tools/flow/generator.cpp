@@ -118,6 +118,15 @@ std::optional<Cover> RandomCover(const BoardBand& band, int obstacles, Random& r
       join(cell, next.front());
       continue;
     }
+    // The short path, ending at `cell`, takes `taken` (starting next to `cell`) from its owner.
+    const auto takeOver = [&](Path taken) {
+      Path& pa = paths[static_cast<std::size_t>(a)];
+      if (pa.back() != cell) std::reverse(pa.begin(), pa.end());
+      for (int x : taken) {
+        pa.push_back(x);
+        owner[static_cast<std::size_t>(x)] = a;
+      }
+    };
     for (int n : NeighboursOf(cell, band.width, band.height)) {
       const int b = owner[static_cast<std::size_t>(n)];
       if (b < 0 || b == a) continue;
@@ -128,24 +137,13 @@ std::optional<Cover> RandomCover(const BoardBand& band, int obstacles, Random& r
       if (i >= kMinPathLength && m - i + 1 + static_cast<int>(paths[static_cast<std::size_t>(a)].size()) >= kMinPathLength) {
         Path tail(pb.begin() + i, pb.end());
         pb.erase(pb.begin() + i, pb.end());
-        Path& pa = paths[static_cast<std::size_t>(a)];
-        if (pa.back() != cell) std::reverse(pa.begin(), pa.end());
-        for (int x : tail) {
-          pa.push_back(x);
-          owner[static_cast<std::size_t>(x)] = a;
-        }
+        takeOver(std::move(tail));
         break;
       }
-      if (m - i >= kMinPathLength) {  // pb[i+1..m] stays; pb[0..i] goes
-        Path head(pb.begin(), pb.begin() + i + 1);
+      if (m - i >= kMinPathLength) {  // pb[i+1..m] stays; pb[0..i] goes, reversed
+        Path head(pb.rend() - (i + 1), pb.rend());
         pb.erase(pb.begin(), pb.begin() + i + 1);
-        std::reverse(head.begin(), head.end());
-        Path& pa = paths[static_cast<std::size_t>(a)];
-        if (pa.back() != cell) std::reverse(pa.begin(), pa.end());
-        for (int x : head) {
-          pa.push_back(x);
-          owner[static_cast<std::size_t>(x)] = a;
-        }
+        takeOver(std::move(head));
         break;
       }
     }

@@ -1,8 +1,11 @@
 #include "games/flow/game_manager_robotic_flow.h"
 
+#include <algorithm>
+
 #include "app/game_host.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
+#include "games/common/level_menu/puzzle_help_panel.h"
 #include "games/common/solved_level.h"
 #include "games/flow/level_board_robotic_flow.h"
 #include "games/flow/robotic_flow_levels.h"
@@ -34,10 +37,7 @@ GameManager_RoboticFlow::GameManager_RoboticFlow() {
   policy.firstId = 0;
 }
 
-void GameManager_RoboticFlow::Awake() {
-  Instance = this;
-  if (GameHost* host = Host()) host->SetBackHandler(*this, [this] { BackKey(); });
-}
+void GameManager_RoboticFlow::Awake() { Instance = this; }
 
 void GameManager_RoboticFlow::OnDestroy() {
   if (Instance.Get() == this) Instance.Reset();
@@ -50,11 +50,6 @@ void GameManager_RoboticFlow::Start() {
   ShowLevelNumber(selectedLevel);
   if (allLevels.empty())
     if (GameHost* host = Host()) host->ShowMessage(kLevelsRefusedMessage);
-}
-
-std::string GameManager_RoboticFlow::GameName(const GameHost& host) const {
-  const std::string open = host.OpenGameName();
-  return open.empty() ? Object().Name() : open;
 }
 
 LevelBoard_RoboticFlow* GameManager_RoboticFlow::Board() const {
@@ -84,7 +79,7 @@ void GameManager_RoboticFlow::StartLevel() {
   PlayClickSound();
   if (GameHost* host = Host()) {
     host->ChangefadeColor(kFadeCategory);
-    host->LogEvent(ProgressionStatus::Start, GameName(*host) + "_Started");
+    host->LogEvent(ProgressionStatus::Start, AnalyticsName() + "_Started");
     if (IsShown(LevelCompletePanel) && (selectedLevel + 1) % kRatingEvery == 0) host->ShowReviewOnLevelCompleteNewGame();
   }
   DestroyLevel();
@@ -92,11 +87,8 @@ void GameManager_RoboticFlow::StartLevel() {
     ShowLevelMenu();
   } else {
     SetNumber(LevelNumberGP, selectedLevel);
-    SetShown(LevelCompletePanel, false);
-    SetShown(MainMenuPanel, false);
-    SetShown(PausePanel, false);
+    ShowScreen(GameplayPanel);
     SetShown(MessageText, false);
-    SetShown(GameplayPanel, true);
     UnlockPlayControls(PlayControls);
     // Under the sub-app's root, so that leaving the sub-app takes the level with it.
     LevelBoard_RoboticFlow* board =
@@ -126,7 +118,7 @@ void GameManager_RoboticFlow::CheckComplete() {
 void GameManager_RoboticFlow::LevelComplete() {
   if (levelCompleted || !CurrentLevel) return;
   levelCompleted = true;
-  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
+  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, AnalyticsName() + "_Completed");
   SetShown(MessageText, false);
   LockPlayControls(PlayControls);
   if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
@@ -139,13 +131,15 @@ void GameManager_RoboticFlow::LevelComplete() {
   });
 }
 
+void GameManager_RoboticFlow::ShowScreen(const Ref<GameObject>& screen) {
+  for (const Ref<GameObject>& each : {MainMenuPanel, GameplayPanel, PausePanel, LevelCompletePanel})
+    SetShown(each, each.Get() == screen.Get());
+}
+
 void GameManager_RoboticFlow::ShowLevelMenu() {
   DestroyLevel();
-  SetShown(LevelCompletePanel, false);
-  SetShown(GameplayPanel, false);
-  SetShown(PausePanel, false);
-  SetShown(MainMenuPanel, true);
-  if (selectedLevel > LevelCount) selectedLevel = LevelCount;
+  ShowScreen(MainMenuPanel);
+  selectedLevel = std::min(selectedLevel, LevelCount);
   SelectLevelNumber(selectedLevel);
   ShowLevelNumber(selectedLevel);
 }
@@ -170,21 +164,11 @@ void GameManager_RoboticFlow::btnPausePanel() {
   SetShown(PausePanel, !IsShown(PausePanel));
 }
 
-void GameManager_RoboticFlow::btnHowToPlay() {
-  PlayClickSound();
-  if (IsShown(HowToPlayPanel)) {
-    SetShown(HowToPlayPanel, false);
-    return;
-  }
-  SetShown(HowToPlayPanel, true);
-  if (Animator* anim = HelpAnim.Get()) anim->Restart();
-}
+void GameManager_RoboticFlow::btnHowToPlay() { TogglePuzzleHelp(HowToPlayPanel, HelpAnim); }
 
-void GameManager_RoboticFlow::btnWatchHelpAgain() {
-  PlayClickSound();
-  if (Animator* anim = HelpAnim.Get()) anim->Restart();
-}
+void GameManager_RoboticFlow::btnWatchHelpAgain() { ReplayPuzzleHelp(HelpAnim); }
 
+// Shown by nothing in this game; kept with the other panels' operations.
 void GameManager_RoboticFlow::ShowFail() {
   SetShown(FailImage, true);
   Invoke("HideFail", kFailImageSeconds, [this] { SetShown(FailImage, false); });

@@ -18,10 +18,6 @@
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
 
-namespace zv {
-class GameHost;
-}
-
 namespace zv::ZuRoboticFlow {
 
 class LevelBoard_RoboticFlow;
@@ -73,9 +69,10 @@ class GameManager_RoboticFlow : public PuzzleLevelMenu {
   void OnDestroy() override;
 
  private:
+  // `screen` (the level menu or the play screen) alone, the panels over it hidden.
+  void ShowScreen(const Ref<GameObject>& screen);
   void ShowLevelMenu();
   void DestroyLevel();
-  std::string GameName(const GameHost& host) const;
 };
 
 }  // namespace zv::ZuRoboticFlow

@@ -1,5 +1,6 @@
 #include "games/flow/robotic_flow_game.h"
 
+#include "app/game_host.h"
 #include "games/flow/game_manager_robotic_flow.h"
 #include "games/flow/robotic_flow_descriptor.h"
 #include "games/flow/robotic_flow_levels.h"
@@ -53,6 +54,7 @@ GameObject* BuildRoboticFlowGame(GameObject* parent) {
   GameObject* root = scene.CreateObject("RoboticFlow");
   auto* manager = root->AddComponent<GameManager_RoboticFlow>();
   GameManager_RoboticFlow::Instance = manager;
+  if (GameHost* host = Host()) host->SetBackHandler(*manager, [manager] { manager->BackKey(); });
   manager->allLevels = RoboticFlowLevels().levels;
   manager->LevelCount = static_cast<int>(manager->allLevels.size());
   manager->BoardCamera = BuildCamera(root);

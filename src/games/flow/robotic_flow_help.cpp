@@ -2,9 +2,9 @@
 // two drags (a pointer draws each path, the cells take its colour) and the rules under it.
 #include <cmath>
 
+#include "games/common/level_menu/puzzle_help_panel.h"
 #include "games/flow/robotic_flow_look.h"
 #include "games/flow/robotic_flow_screens.h"
-#include "hub/pop_in.h"
 #include "localization/change_text.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/core/rect_transform.h"
@@ -113,52 +113,20 @@ void BuildStage(GameObject* card, GameManager_RoboticFlow& manager) {
   manager.HelpAnim = anim;
 }
 
-void BuildRules(GameObject* card) {
-  struct Rule {
-    const char* name;
-    const char* icon;
-    const char* text;
-  };
-  const Rule rules[] = {
-      {"RuleDrag", "\xEF\x82\xA6", "Drag from a dot to the other dot of its colour."},
-      {"RuleCut", theme::kIconUndo, "Drawing over a path cuts it; going back shortens your own."},
-      {"RuleFill", theme::kIconTrophy, "Join every pair and fill every cell to win."},
-  };
-  float top = 740;
-  for (const Rule& rule : rules) {
-    GameObject* row = card->GetScene().CreateObject(rule.name, card);
-    AddRect(row, {0.5f, 1}, {0, -top}, {840, 140});
-    Image* badge = Shape(row, "Badge", ShapeKind::Circle, look::kAccentPale, 0, {}, {92, 92});
-    badge->Object().Rect()->Place({0, 0.5f}, {0, 0}, {92, 92});
-    Text* glyph = CreateText(&badge->Object(), "Glyph", rule.icon, 42, look::kAccentDeep);
-    glyph->Object().Rect()->Stretch();
-    theme::MirrorIfDirectional(*glyph);
-    Text* text = CreateLabel(row, "Text", rule.text, theme::kSmallSize + 2, theme::kInk, {0, 0.5f}, {120, 0}, {720, 140});
-    text->alignment = TextAlign::MiddleLeft;
-    text->bestFit = true;
-    text->minFontSize = theme::kMinTextSize;
-    top += 160;
-  }
-}
-
 }  // namespace
 
 void BuildRoboticFlowHowToPlayPanel(GameObject* canvas, GameManager_RoboticFlow& manager) {
-  GameObject* root = nullptr;
-  Image* card = theme::CreateModal(canvas, "HowToPlayPanel", kCard, &root);
-  GameObject* c = &card->Object();
-  AddPopIn(c, 0.88f, 0.22f, true);
-  Text* title = CreateLabel(c, "Title", "How to play", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -52}, {760, 100});
-  title->bold = true;
-  BuildStage(c, manager);
-  BuildRules(c);
-  CallManager(theme::CreatePillButton(c, "btnWatchHelpAgain", "Watch again", {0.5f, 0}, {-215, 60}, {390, 130},
-                                      look::kAccentDeep),
-              &GameManager_RoboticFlow::btnWatchHelpAgain);
-  CallManager(theme::CreatePillButton(c, "btnCloseHowToPlay", "Got it", {0.5f, 0}, {215, 60}, {390, 130}, look::Accent()),
-              &GameManager_RoboticFlow::btnHowToPlay);
-  manager.HowToPlayPanel = root;
-  root->SetActive(false);
+  const PuzzleHelpPanel panel = BuildPuzzleHelpPanel(canvas, kCard, look::Accent(), look::kAccentDeep);
+  BuildStage(panel.card, manager);
+  AddPuzzleHelpRules(panel.card,
+                     {{"RuleDrag", "\xEF\x82\xA6", "Drag from a dot to the other dot of its colour."},
+                      {"RuleCut", theme::kIconUndo, "Drawing over a path cuts it; going back shortens your own."},
+                      {"RuleFill", theme::kIconTrophy, "Join every pair and fill every cell to win."}},
+                     740, 160, look::kAccentPale, look::kAccentDeep);
+  CallManager(panel.watchAgain, &GameManager_RoboticFlow::btnWatchHelpAgain);
+  CallManager(panel.gotIt, &GameManager_RoboticFlow::btnHowToPlay);
+  manager.HowToPlayPanel = panel.root;
+  panel.root->SetActive(false);
 }
 
 }  // namespace zv::ZuRoboticFlow

@@ -78,11 +78,11 @@ void Board::CutPath(int start, int cell, bool inclusive) {
   path.erase(it, path.end());
 }
 
-// Another colour's path loses `cell` and every later cell; a path left with only its dot goes
-// entirely, and the pair is no longer joined.
-void Board::CutOtherPath(int start, int cell) {
+// The path of `start` loses its end markers and every cell after `cell` (and `cell` too when
+// `inclusive`); a path left with only its dot goes entirely, and the pair is no longer joined.
+void Board::CutAndUnjoin(int start, int cell, bool inclusive) {
   RemoveNodes(start);
-  CutPath(start, cell, true);
+  CutPath(start, cell, inclusive);
   connected_[Idx(start)] = 0;
   if (connectedCells_[Idx(start)].size() <= 1) ErasePath(start);
   const auto [a, b] = level_.Dots(PathColour(start));
@@ -133,12 +133,7 @@ BoardEffect Board::Press(int cell) {
     node_[Idx(cell)] = 0;
     return effect;
   }
-  RemoveNodes(start);
-  CutPath(start, cell, false);
-  connected_[Idx(start)] = 0;
-  if (connectedCells_[Idx(start)].size() <= 1) ErasePath(start);
-  const auto [a, b] = level_.Dots(PathColour(start));
-  connected_[Idx(a)] = connected_[Idx(b)] = 0;
+  CutAndUnjoin(start, cell, false);
   MakePathEnd(cell);
   return effect;
 }
@@ -164,7 +159,7 @@ BoardEffect Board::Enter(int cell) {
   if (tint == kWhite) {
     tint_[Idx(cell)] = colour;
   } else if (tint != colour) {
-    CutOtherPath(mainCell_[Idx(cell)], cell);
+    CutAndUnjoin(mainCell_[Idx(cell)], cell, true);
     tint_[Idx(cell)] = colour;
   }
   mainCell_[Idx(cell)] = start;

@@ -77,7 +77,7 @@ class Board {
   void RemoveNodes(int start);
   // Removes every cell after `cell` (or `cell` and later when `inclusive`) from the path of `start`.
   void CutPath(int start, int cell, bool inclusive);
-  void CutOtherPath(int start, int cell);
+  void CutAndUnjoin(int start, int cell, bool inclusive);
   void FreeCell(int cell);
   bool InPath(int start, int cell) const;
 
