@@ -16,17 +16,17 @@ namespace {
 
 constexpr float kBandHeight = 430;
 constexpr float kLevelsTop = 250;
-constexpr Vec2 kLevelsCard{1000, 1000};
-constexpr float kPreviewTop = kLevelsTop + 1000 + 30;
-constexpr Vec2 kPreviewCard{1000, 330};
+constexpr Vec2 kLevelsCard{1000, 1040};  // heading, five rows of tiles, the page dots
+constexpr float kPreviewTop = kLevelsTop + kLevelsCard.y + 28;
+constexpr Vec2 kPreviewCard{1000, 320};
 constexpr Vec2 kPlaySize{660, 150};
 
 LevelTileLook Tile() {
   LevelTileLook tile;
   tile.accent = look::Accent();
   tile.completedFace = look::kAccentPale;
-  tile.size = 150;
-  tile.cornerRadius = 40;
+  tile.size = 140;
+  tile.cornerRadius = 38;
   return tile;
 }
 
@@ -34,8 +34,8 @@ LevelPagesLayout Pages() {
   LevelPagesLayout pages;
   pages.rows = 5;
   pages.columns = 5;
-  pages.cell = 150;
-  pages.gap = 26;
+  pages.cell = 140;
+  pages.gap = 28;
   pages.dotOn = look::Accent();
   return pages;
 }

@@ -12,7 +12,7 @@ namespace zv::ZuRoboticFlow {
 
 namespace {
 
-constexpr Vec2 kGridArea{400, 270};
+constexpr Vec2 kGridArea{400, 260};
 
 Text* CaptionedNumber(GameObject* parent, const char* caption, const char* name, float x) {
   CreateLabel(parent, std::string(name) + "Caption", caption, theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {x, -70},

@@ -170,7 +170,8 @@ BoardEffect Board::Enter(int cell) {
     connectedCells_[Idx(start)].push_back(cell);
     if (IsDot(cell)) {
       connected_[Idx(start)] = connected_[Idx(cell)] = 1;
-      effect.joined = true;
+      effect.joined = effect.popDots = true;
+      effect.popColour = colour;
       effect.completion = CheckComplete();
     }
   }

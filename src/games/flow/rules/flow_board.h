@@ -26,7 +26,7 @@ enum class Completion { None, Complete, CellsLeft };
 // What an event did, for the scene's feedback.
 struct BoardEffect {
   bool accepted = false;   // the event changed the drawing
-  bool popDots = false;    // a dot press: both dots of the colour pop
+  bool popDots = false;    // a dot press or a joined pair: both dots of the colour pop
   int popColour = -1;
   bool mediumHaptic = false;  // a press on a held plain cell
   bool selectionTick = false; // the path entered a cell
