@@ -14,7 +14,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 # FUZZ_TARGETS="fuzz_word_list ..." runs only those.
-targets=(${FUZZ_TARGETS:-fuzz_level_reader fuzz_word_list fuzz_remote_config fuzz_settings_db})
+targets=(${FUZZ_TARGETS:-fuzz_level_reader fuzz_flow_level_reader fuzz_word_list fuzz_remote_config fuzz_settings_db})
 cmake -S tests/fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build/fuzz -j "${FUZZ_JOBS:-8}" --target "${targets[@]}"
 
@@ -35,6 +35,7 @@ fi
 seed_dir() {  # target -> folder of starting inputs
   case "$1" in
     fuzz_level_reader) echo tests/fuzz/level-seeds assets/levels ;;
+    fuzz_flow_level_reader) echo assets/levels ;;
     fuzz_word_list) echo assets/lang ;;
     fuzz_remote_config) echo tests/fuzz/remote-config-seeds ;;
     fuzz_settings_db) echo "$settings_seeds" ;;

@@ -4,6 +4,7 @@
 #include "games/ballsort/ball_sort_descriptor.h"
 #include "games/circles/circles_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
+#include "games/flow/robotic_flow_descriptor.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
@@ -30,7 +31,7 @@ const GameDescriptor* const kGames[] = {
     &kZozuravIvududaGame,
     &coming_soon::kOneGoSketchGame,
     &coming_soon::kSquidGame,
-    &coming_soon::kFloatingColorsGame,
+    &kFloatingColorsGame,
     &kJoinTheCirclesGame,
     &kHanoiTowerGame,
     &kWordSearchGame,

@@ -79,13 +79,6 @@ const GameDescriptor kSquidGame = {
     .remoteKey = RemoteKey::Listed,
     .ownCamera = true,
 };
-
-const GameDescriptor kFloatingColorsGame = {
-    .card = {"FloatingColors", "Vozezod Adoz", "🎨", HubCategory::NewGames, 0, "RoboticFlow", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
-
 const GameDescriptor kDrawOneLineGame = {
     .card = {"DrawOneLine", "Rada Raz Evez", "〰️", HubCategory::NewGames,
              static_cast<int>(CurrentGame::DrawOneLine), "DrawOneLine", false},

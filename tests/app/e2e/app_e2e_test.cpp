@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "robotic_flow_drags.h"
 #include "support/binary_runner.h"
 
 namespace zv {
@@ -22,12 +23,13 @@ class AppScripts : public BinaryTest {
  protected:
   // Runs a script file with its screenshots going to this test's folder; returns the shots taken.
   std::vector<fs::path> Play(const std::string& name, RunResult& result, const std::string& language = "",
-                             const std::string& size = "1080x1920") {
+                             const std::string& size = "1080x1920", const std::string& drags = "") {
     std::string text = testing::ReadWholeFile(kScripts / name);
     const std::string out = (dir_ / "shots").string();
     fs::create_directories(out);
     text = std::regex_replace(text, std::regex("@OUT@"), out);
     text = std::regex_replace(text, std::regex("@LANG@"), language);
+    text = std::regex_replace(text, std::regex("@DRAGS@"), drags);
     result = Run({"--headless", "--seed", "7", "--size", size, "--script", WriteScript(text).string()});
     std::vector<fs::path> shots;
     for (const auto& entry : fs::directory_iterator(out)) shots.push_back(entry.path());
@@ -36,9 +38,9 @@ class AppScripts : public BinaryTest {
 
   // Plays `name`, which must succeed and take `shotCount` real frames; returns its output.
   RunResult PlayExpectingShots(const std::string& name, size_t shotCount, const std::string& language = "",
-                               int width = 1080, int height = 1920) {
+                               int width = 1080, int height = 1920, const std::string& drags = "") {
     RunResult r;
-    auto shots = Play(name, r, language, std::to_string(width) + "x" + std::to_string(height));
+    auto shots = Play(name, r, language, std::to_string(width) + "x" + std::to_string(height), drags);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(shots.size(), shotCount);
     for (const fs::path& shot : shots) ExpectShot(shot, width, height);
@@ -186,6 +188,17 @@ TEST_F(AppScripts, JoinTheCirclesLevelOneSolvedByADragFromTheHub) { PlayExpectin
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
 
 TEST_F(AppScripts, WordSearchLevelOneFoundByDragsFromTheHub) { PlayExpectingShots("word_search_level1.zvs", 5); }
+
+TEST_F(AppScripts, VozezodAdozLevelOneSolvedByDragsFromTheHub) {
+  RunResult cells;
+  Play("robotic_flow_cells.zvs", cells);
+  ASSERT_EQ(cells.status, 0) << cells.err;
+  const std::string drags = RoboticFlowLevelOneDrags(cells.out);
+  ASSERT_FALSE(drags.empty()) << cells.out;
+  fs::remove_all(dir_ / "data");  // a first launch again: no rating prompt over the hub
+  fs::create_directories(dir_ / "data");
+  PlayExpectingShots("robotic_flow_level1.zvs", 4, "", 1080, 1920, drags);
+}
 
 }  // namespace
 }  // namespace zv

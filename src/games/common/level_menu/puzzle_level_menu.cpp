@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/game_host.h"
 #include "app/sound_manager.h"
 #include "games/common/level_menu/level_counter.h"
 #include "platform/services/services.h"
@@ -25,6 +26,12 @@ LevelSelectButton* PuzzleLevelMenu::ButtonOf(int level) const {
   if (level < 1 || level > static_cast<int>(levels.size())) return nullptr;
   GameObject* o = levels[static_cast<size_t>(level - 1)].Get();
   return o ? o->GetComponent<LevelSelectButton>() : nullptr;
+}
+
+std::string PuzzleLevelMenu::AnalyticsName() const {
+  const GameHost* host = Host();
+  const std::string open = host ? host->OpenGameName() : std::string();
+  return open.empty() ? Object().Name() : open;
 }
 
 int PuzzleLevelMenu::PageOf(int level) const { return PageHolding(gridPanel, level - 1); }

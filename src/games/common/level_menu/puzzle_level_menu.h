@@ -90,6 +90,8 @@ class PuzzleLevelMenu : public Component {
   LevelSelectButton* ButtonOf(int level) const;
   // Page holding the level's button (0 when none does).
   int PageOf(int level) const;
+  // The hub's open game object's name (this object's when none is open), for analytics.
+  std::string AnalyticsName() const;
 
  protected:
   ISettingsStore& Settings() const;

@@ -1,0 +1,10 @@
+// Vozezod Adoz as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kFloatingColorsGame;
+
+}  // namespace zv
