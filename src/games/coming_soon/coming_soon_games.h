@@ -13,7 +13,6 @@ extern const GameDescriptor kRecallBallGame;
 extern const GameDescriptor kShapeJudgmentGame;
 extern const GameDescriptor kQuickThinkingGame;
 extern const GameDescriptor kCoffeeMakerGame;
-extern const GameDescriptor kOneGoSketchGame;
 extern const GameDescriptor kSquidGame;
 extern const GameDescriptor kFloatingColorsGame;
 extern const GameDescriptor kJoinTheCirclesGame;
