@@ -59,7 +59,7 @@ void Point_OneLine::Awake() {
 void Point_OneLine::Start() {
   if (Text* label = Display_ID.Get()) {
     label->SetText(std::to_string(id));
-    label->Object().SetActive(false);
+    if (GameObject* pill = label->Object().Parent()) pill->SetActive(false);
   }
   if (LineRenderer* band = _renderer.Get()) band->startWidth = band->endWidth = sketch_look::kBandWidth;
   Invoke("GrowInner", kInnerGrowDelay, [this] {
@@ -81,8 +81,8 @@ bool Point_OneLine::DrawsLine() const {
 
 void Point_OneLine::ShowNumber(const std::string& label, bool marker) {
   Text* text = Display_ID.Get();
-  if (!text) return;
-  GameObject& pill = text->Object();
+  if (!text || !text->Object().Parent()) return;
+  GameObject& pill = *text->Object().Parent();
   if (label.empty()) {
     pill.SetActive(false);
     return;

@@ -1,6 +1,6 @@
 // One numbered point of a Ver Ev Iradaz board (Point_OneLine) and its rubber band (MouseLineDraw).
 // The point's object is named after its number; its children are the visible disc ("Disc", whose
-// child "Inner" is the inner picture), the number label Display_ID (hidden until a hint shows it)
+// child "Inner" is the inner picture), the number label Display_ID (on a pill hidden until a hint shows it)
 // and four markers: HintsTextDisplayFirstTime (a hint number appearing), NewPathEnding (the
 // stroke's end), LevelCompleteAnimation and CurrentPointSelectedDisplay (the pulse on the current
 // point). A press on the point's touch area and the finger entering it go to the level's

@@ -15,15 +15,15 @@ namespace {
 
 using namespace sketch_look;
 
-constexpr float kSheetHeight = 520;
+constexpr float kSheetHeight = 420;
 
 void BuildSheetButtons(GameObject* sheet, GameManger_OnedrawLine& menus) {
-  Button* next = theme::CreatePillButton(sheet, "StartLevel", "Next level", {0.5f, 0}, {0, 70}, {500, 140},
+  Button* next = theme::CreatePillButton(sheet, "StartLevel", "Next level", {0.5f, 0}, {0, 40}, {500, 130},
                                          theme::PanelActionColor(theme::PanelAction::Continue));
   AddWeakListener(next, menus, &GameManger_OnedrawLine::StartLevel);
-  Button* home = theme::CreateIconButton(sheet, "btnHome", theme::kIconHome, {0.5f, 0}, {-380, 80}, 124);
+  Button* home = theme::CreateIconButton(sheet, "btnHome", theme::kIconHome, {0.5f, 0}, {-380, 44}, 120);
   AddWeakListener(home, menus, &GameManger_OnedrawLine::btnHome);
-  Button* replay = theme::CreateIconButton(sheet, "RestartLevel", theme::kIconRedo, {0.5f, 0}, {380, 80}, 124);
+  Button* replay = theme::CreateIconButton(sheet, "RestartLevel", theme::kIconRedo, {0.5f, 0}, {380, 44}, 120);
   AddWeakListener(replay, menus, &GameManger_OnedrawLine::RestartLevel);
   // The sheet hides itself 0.25 s after a choice: one choice per showing.
   ActOncePerShow(*sheet->Parent(), {&next->Object(), &home->Object(), &replay->Object()});
@@ -41,17 +41,15 @@ void BuildSketchLevelCompletePanel(GameObject* canvas, GameManger_OnedrawLine& m
   GameObject* s = &sheet->Object();
 
   Image* tick = CreateImage(s, "LevelComletedTickImage", Visual::MakeShape(ShapeKind::Circle, theme::kGood),
-                            {0.5f, 1}, {0, 70}, {150, 150});
+                            {0, 1}, {70, -50}, {120, 120});
   tick->raycastTarget = false;
   tick->shadow.enabled = true;
-  CreateText(&tick->Object(), "Glyph", theme::kIconCheck, 80, Color::White())->Object().Rect()->Stretch();
-  Text* title = CreateLabel(s, "Praise", "Well done!", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -110}, {900, 100});
+  CreateText(&tick->Object(), "Glyph", theme::kIconCheck, 64, Color::White())->Object().Rect()->Stretch();
+  Text* title = CreateLabel(s, "Praise", "Well done!", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -30}, {640, 100});
   title->bold = true;
-  CreateLabel(s, "LevelCaption", "Level", theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {-60, -220}, {300, 60})
-      ->alignment = TextAlign::MiddleRight;
-  Text* number = CreateText(s, "LevelNumberComplete", "", theme::kHeadingSize, Accent(), {0.5f, 1}, {100, -220}, {200, 60});
+  CreateLabel(s, "LevelCaption", "Level", theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {0, -132}, {400, 46});
+  Text* number = CreateText(s, "LevelNumberComplete", "", theme::kHeadingSize, Accent(), {0.5f, 1}, {0, -174}, {400, 66});
   number->bold = true;
-  number->alignment = TextAlign::MiddleLeft;
   loader.CompletedLevelNumber = number;
   BuildSheetButtons(s, menus);
 
