@@ -120,6 +120,7 @@ void OneLineDrawing_LevelsManager::Arrive(std::uint64_t token, int level, const 
     if (GameManger_OnedrawLine* menus = GameManger_OnedrawLine::Instance.Get()) menus->ShowLevelMenu();
     return;
   }
+  ++levelsBuilt_;
   built->SetName("Level" + std::to_string(level));
   CurrentLevel = built;
   ShowHintsLeft();

@@ -63,6 +63,8 @@ class OneLineDrawing_LevelsManager : public Component {
   Manager_OneLineDrawer* Board() const;
   bool Loading() const { return loading_; }
   std::uint64_t LoadToken() const { return token_; }
+  // Level objects built so far (one per completed load).
+  int LevelsBuilt() const { return levelsBuilt_; }
   void SetMenuButtonsPressable(bool pressable);
   // The finger is over one of the MenuAreas.
   bool PointerOverMenuArea() const;
@@ -84,6 +86,7 @@ class OneLineDrawing_LevelsManager : public Component {
   SequenceHandle load_ = 0;
   bool loading_ = false;
   bool coverShown_ = false;
+  int levelsBuilt_ = 0;
 };
 
 }  // namespace zv
