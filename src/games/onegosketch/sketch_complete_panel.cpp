@@ -18,12 +18,12 @@ using namespace sketch_look;
 constexpr float kSheetHeight = 420;
 
 void BuildSheetButtons(GameObject* sheet, GameManger_OnedrawLine& menus) {
-  Button* next = theme::CreatePillButton(sheet, "StartLevel", "Next level", {0.5f, 0}, {0, 40}, {500, 130},
+  Button* next = theme::CreatePillButton(sheet, "StartLevel", "Next level", {0.5f, 0}, {0, 100}, {500, 130},
                                          theme::PanelActionColor(theme::PanelAction::Continue));
   AddWeakListener(next, menus, &GameManger_OnedrawLine::StartLevel);
-  Button* home = theme::CreateIconButton(sheet, "btnHome", theme::kIconHome, {0.5f, 0}, {-380, 44}, 120);
+  Button* home = theme::CreateIconButton(sheet, "btnHome", theme::kIconHome, {0.5f, 0}, {-380, 104}, 120);
   AddWeakListener(home, menus, &GameManger_OnedrawLine::btnHome);
-  Button* replay = theme::CreateIconButton(sheet, "RestartLevel", theme::kIconRedo, {0.5f, 0}, {380, 44}, 120);
+  Button* replay = theme::CreateIconButton(sheet, "RestartLevel", theme::kIconRedo, {0.5f, 0}, {380, 104}, 120);
   AddWeakListener(replay, menus, &GameManger_OnedrawLine::RestartLevel);
   // The sheet hides itself 0.25 s after a choice: one choice per showing.
   ActOncePerShow(*sheet->Parent(), {&next->Object(), &home->Object(), &replay->Object()});

@@ -38,8 +38,8 @@ void BuildBand(GameObject* panel, GameManger_OnedrawLine& menus) {
                             {0, 90}, {1080, kBandHeight + 90});
   band->raycastTarget = false;
   // A pencil sketching across the band, the sub-app's mark.
-  Image* mark = CreateImage(&band->Object(), "Mark", Visual::MakeEmoji("\xE2\x9C\x8F\xEF\xB8\x8F"), {1, 0}, {-150, 110},
-                            {150, 150});
+  Image* mark = CreateImage(panel, "Mark", Visual::MakeEmoji("\xE2\x9C\x8F\xEF\xB8\x8F"), {1, 1}, {-100, -150},
+                            {84, 84});
   mark->raycastTarget = false;
   AddWeakListener(theme::CreateIconButton(panel, "btnHome", theme::kIconHome, {0, 1}, {48, -56}, 120, theme::kSurface,
                                           kAccentDeep),

@@ -106,5 +106,7 @@ TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
 
+TEST_F(AppScripts, VerEvIradazLevelOneDrawnByDragsWithAnUndoAndAHint) { PlayExpectingShots("onegosketch_level1.zvs", 3); }
+
 }  // namespace
 }  // namespace zv

@@ -1,12 +1,26 @@
 #include "sketch_flow_fixture.h"
 
+#include "games/onegosketch/rules/hints.h"
 #include "platform/input/input.h"
+#include "platform/services/settings_store.h"
 #include "platform/input/script_pointer.h"
 
 namespace zv::testing {
 
-void SketchFlow::SetUp() {
-  app = std::make_unique<FullApp>();
+void SketchFlow::SetUp() { Open(0); }
+
+void SketchFlow::Open(int completed) {
+  app.reset();
+  app = std::make_unique<FullApp>([completed](ISettingsStore& settings) {
+    for (int level = 1; level <= completed; ++level) {
+      settings.SetString("ODLevel_" + std::to_string(level), "Unlocked");
+      settings.SetString("ODLevel_Completed" + std::to_string(level), "Yes");
+    }
+    if (completed > 0) {
+      settings.SetString("ODLevel_" + std::to_string(completed + 1), "Unlocked");
+      settings.SetInt("ODCurrentLevel", completed + 1);
+    }
+  });
   app->Hub().SelectGameFromResource("Ver Ev Iradaz");
   app->Frames(3);
   ASSERT_TRUE(GameManger_OnedrawLine::Instance);
@@ -49,6 +63,12 @@ void SketchFlow::Release() {
   Input& input = Input::Of(app->scene);
   input.PointerUp(0, input.PointerPosition());
   app->Frames(1);
+}
+
+void SketchFlow::DrawWholePicture() {
+  ASSERT_NE(Board(), nullptr);
+  Drag(onegosketch::TrailOfHints(Board()->picture.hints));
+  Release();
 }
 
 bool SketchFlow::Shown(const std::string& path) const {

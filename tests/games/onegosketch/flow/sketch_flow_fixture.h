@@ -19,6 +19,9 @@ namespace zv::testing {
 class SketchFlow : public ::testing::Test {
  protected:
   void SetUp() override;
+  // Builds the app with levels 1 .. `completed` completed (so `completed` + 1 is the newest) and
+  // opens Ver Ev Iradaz.
+  void Open(int completed);
 
   // Play from the level menu; waits until the level has been built.
   void Play();
@@ -26,6 +29,8 @@ class SketchFlow : public ::testing::Test {
   // frames on each point; the finger stays down.
   void Drag(const std::vector<int>& points);
   void Release();
+  // Draws the live level along the trail its hints number, and lifts the finger.
+  void DrawWholePicture();
   // Lets the fail reload (or any load) run to its end.
   void WaitForLoad();
 

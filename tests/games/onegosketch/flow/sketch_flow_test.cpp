@@ -34,6 +34,51 @@ TEST_F(SketchFlow, DrawingEverySegmentCompletesColoursThePictureAndUnlocksTheNex
   EXPECT_FALSE(Shown("//LevelCompletePanel"));
 }
 
+TEST_F(SketchFlow, AReplayedLevelLeadsToTheLevelAfterItWhateverTheNewestLevel) {
+  Open(5);
+  EXPECT_EQ(Menus().selectedLevel, 6);
+  ASSERT_NE(Menus().ButtonOf(3), nullptr);
+  Menus().ButtonOf(3)->GetComponent<Button>()->Click();
+  app->Frames(1);
+  EXPECT_EQ(Menus().selectedLevel, 3);
+  EXPECT_EQ(Menus().levelNumber->GetText(), "(3/106)");
+  ASSERT_TRUE(app->Tap("//ReplayButton"));
+  WaitForLoad();
+  ASSERT_EQ(Board()->Object().Name(), "Level3");
+  DrawWholePicture();
+  app->Seconds(0.5f);
+  ASSERT_TRUE(Shown("//LevelCompletePanel"));
+  EXPECT_EQ(Menus().selectedLevel, 4);
+  EXPECT_EQ(app->Settings().GetInt("ODCurrentLevel"), 6);  // a replay unlocks nothing
+  ASSERT_TRUE(app->Tap("//LevelCompletePanel/Sheet/StartLevel"));
+  WaitForLoad();
+  EXPECT_EQ(Board()->Object().Name(), "Level4");
+}
+
+TEST_F(SketchFlow, TheBoardButtonsStayUnpressableUntilTheLoadIsOnItsWay) {
+  Play();
+  const auto pressable = [&] {
+    for (const Ref<Button>& b : Loader().MainMenuButtons)
+      if (!b->interactable) return false;
+    return true;
+  };
+  ASSERT_FALSE(Loader().MainMenuButtons.empty());
+  EXPECT_TRUE(pressable());
+  Loader().RestartLevel();
+  EXPECT_FALSE(pressable());
+  const int built = Loader().LevelsBuilt();
+  int frames = 0;
+  while (!pressable() && frames < 30) {
+    app->Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(pressable());
+  EXPECT_EQ(Loader().LevelsBuilt(), built);  // requested, not yet arrived
+  EXPECT_GE(frames, 2);
+  WaitForLoad();
+  EXPECT_EQ(Loader().LevelsBuilt(), built + 1);
+}
+
 TEST_F(SketchFlow, PressingAPointAndLiftingTheFingerFailsAndReloadsTheLevel) {
   Play();
   const Ref<Manager_OneLineDrawer> before(Board());
