@@ -20,19 +20,7 @@ const char* Game() { return kOneGoSketchGame.card.resource; }
 }  // namespace
 
 void RequireOneGoSketchWiring(const GameManger_OnedrawLine& menus, const OneLineDrawing_LevelsManager& loader) {
-  Require(menus.MainMenuPanel, Game(), "MainMenuPanel");
-  Require(menus.GameplayPanel, Game(), "GameplayPanel");
-  Require(menus.PausePanel, Game(), "PausePanel");
-  Require(menus.HowToPlayPanel, Game(), "HowToPlayPanel");
-  Require(menus.LevelCompletePanel, Game(), "LevelCompletePanel");
-  Require(menus.LevelNumberGP, Game(), "LevelNumberGP");
-  Require(menus.FailImage, Game(), "FailImage");
-  Require(menus.yesButton, Game(), "yesButton");
-  Require(menus.noButton, Game(), "noButton");
-  Require(menus.PlayButton, Game(), "PlayButton");
-  Require(menus.ReplayButton, Game(), "ReplayButton");
-  Require(menus.levelNumber, Game(), "levelNumber");
-  Require(menus.LevelButtonsParent, Game(), "LevelButtonsParent");
+  RequirePuzzleMenuWiring(menus, Game());
   Require(loader.LevelSelectionScreen, Game(), "LevelSelectionScreen");
   Require(loader.PlayScreen, Game(), "PlayScreen");
   Require(loader.BoardHolder, Game(), "BoardHolder");

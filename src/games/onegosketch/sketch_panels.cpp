@@ -35,6 +35,8 @@ void BuildAnswers(GameObject* card, GameManger_OnedrawLine& menus, float top) {
   const float row = top + 90;
   menus.yesButton = theme::CreatePillButton(card, "yesButton", "Yes", {0.5f, 1}, {-165, -row}, {290, 110});
   menus.noButton = theme::CreatePillButton(card, "noButton", "No", {0.5f, 1}, {165, -row}, {290, 110});
+  for (const Ref<Button>& answer : {menus.yesButton, menus.noButton})
+    answer->GetComponent<Image>()->color = PuzzleMenuScreens::kAnswerColor;
   // Answering takes the other answer away and marks the chosen one.
   AddWeakListener(menus.yesButton.Get(), menus, &GameManger_OnedrawLine::DisableButtonInteraction_NoButton);
   AddWeakListener(menus.noButton.Get(), menus, &GameManger_OnedrawLine::DisableButtonInteraction_YesButton);

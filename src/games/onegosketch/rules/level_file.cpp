@@ -39,30 +39,35 @@ std::optional<std::uint32_t> ParseColor(const json& v) {
   return value;
 }
 
-std::string ParsePoints(const json& list, Picture& out) {
-  if (!list.is_array()) return "no \"points\" array";
-  if (list.size() > static_cast<std::size_t>(kMaxPoints)) return std::to_string(list.size()) + " points, more than " + std::to_string(kMaxPoints);
+// A capped list of [a, b] pairs, each read by `read` (false: not such a pair), named `what` in
+// messages ("point" → "no \"points\" array", "point 3 [..] is not [x, y]").
+template <typename Read>
+std::string ParsePairList(const json& list, const std::string& what, int cap, const char* shape, Read read) {
+  if (!list.is_array()) return "no \"" + what + "s\" array";
+  if (list.size() > static_cast<std::size_t>(cap))
+    return std::to_string(list.size()) + " " + what + "s, more than " + std::to_string(cap);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const json* pair = Pair(list[i]);
-    const std::optional<float> x = pair ? Coordinate((*pair)[0]) : std::nullopt;
-    const std::optional<float> y = pair ? Coordinate((*pair)[1]) : std::nullopt;
-    if (!x || !y) return "point " + std::to_string(i + 1) + " " + JsonExcerpt(list[i]) + " is not [x, y]";
-    out.points.push_back({*x, *y});
+    if (!pair || !read((*pair)[0], (*pair)[1]))
+      return what + " " + std::to_string(i + 1) + " " + JsonExcerpt(list[i]) + " is not " + shape;
   }
   return {};
 }
 
+std::string ParsePoints(const json& list, Picture& out) {
+  return ParsePairList(list, "point", kMaxPoints, "[x, y]", [&](const json& a, const json& b) {
+    const std::optional<float> x = Coordinate(a), y = Coordinate(b);
+    if (x && y) out.points.push_back({*x, *y});
+    return x && y;
+  });
+}
+
 std::string ParseSegments(const json& list, Picture& out) {
-  if (!list.is_array()) return "no \"segments\" array";
-  if (list.size() > static_cast<std::size_t>(kMaxSegments)) return std::to_string(list.size()) + " segments, more than " + std::to_string(kMaxSegments);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const json* pair = Pair(list[i]);
-    const std::optional<int> a = pair ? SmallInt((*pair)[0]) : std::nullopt;
-    const std::optional<int> b = pair ? SmallInt((*pair)[1]) : std::nullopt;
-    if (!a || !b) return "segment " + std::to_string(i + 1) + " " + JsonExcerpt(list[i]) + " is not [point, point]";
-    out.segments.push_back({*a, *b});
-  }
-  return {};
+  return ParsePairList(list, "segment", kMaxSegments, "[point, point]", [&](const json& a, const json& b) {
+    const std::optional<int> p = SmallInt(a), q = SmallInt(b);
+    if (p && q) out.segments.push_back({*p, *q});
+    return p && q;
+  });
 }
 
 std::string ParseHints(const json& list, Picture& out) {
@@ -114,17 +119,20 @@ std::string Number(float v) {
   return text;
 }
 
+// Caps of the format: its size, one value per byte at most, and only short names as strings.
+JsonLimits LevelFileLimits() {
+  JsonLimits limits;
+  limits.maxBytes = limits.maxValues = kMaxLevelFileBytes;
+  limits.maxStringBytes = 64;
+  return limits;
+}
+
 }  // namespace
 
 std::optional<std::vector<Picture>> ParseLevelFile(std::string_view text, std::string* error) {
   try {
-    JsonLimits limits;
-    limits.maxBytes = kMaxLevelFileBytes;
-    limits.maxValues = kMaxLevelFileBytes;
-    limits.maxStringBytes = 64;
     json root;
-    std::string problem;
-    if (!ParseBoundedJson(text, limits, root, problem)) return Refuse(error, problem);
+    if (std::string problem; !ParseBoundedJson(text, LevelFileLimits(), root, problem)) return Refuse(error, problem);
     if (!root.is_object()) return Refuse(error, "not a level file: the top level is not an object");
     const auto levels = root.find("levels");
     if (levels == root.end() || !levels->is_array()) return Refuse(error, "not a level file: no \"levels\" array");
