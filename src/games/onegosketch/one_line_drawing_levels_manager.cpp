@@ -134,8 +134,6 @@ void OneLineDrawing_LevelsManager::ResetLevelOnMouseUpAndHaltedeState() {
 }
 
 void OneLineDrawing_LevelsManager::ShowLevelCompletePanel() {
-  if (Text* number = CompletedLevelNumber.Get())
-    if (const Text* playing = LevelNumberDisplay.Get()) number->SetText(playing->GetText());
   SetShown(LevelComletedPanel, true);
   GameObject* tick = LevelComletedTickImage.Get();
   if (!tick) return;

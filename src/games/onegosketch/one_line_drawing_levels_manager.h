@@ -43,7 +43,6 @@ class OneLineDrawing_LevelsManager : public Component {
   std::vector<Ref<Button>> MainMenuButtons;
   Ref<GameObject> LevelComletedPanel, LevelComletedTickImage;
   Ref<Text> LevelNumberDisplay;
-  Ref<Text> CompletedLevelNumber;  // on the level-complete panel
   Ref<GameObject> WrongImage;
   Ref<CameraShake> BoardShake;  // the failure shake (the board stands in for the camera)
   std::vector<Ref<RectTransform>> MenuAreas;  // the play screen's bars: a stroke released there is kept

@@ -1,5 +1,5 @@
 // The Ver Ev Iradaz level-complete sheet: the finished picture stays in view above it; the sheet
-// holds the tick, the praise, the level number and the home, next-level and replay buttons.
+// holds the tick, the praise and the home, next-level and replay buttons.
 #include "app/theme_panels.h"
 #include "games/common/solved_level.h"
 #include "games/onegosketch/sketch_look.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace sketch_look;
 
-constexpr float kSheetHeight = 420;
+constexpr float kSheetHeight = 380;
 
 void BuildSheetButtons(GameObject* sheet, GameManger_OnedrawLine& menus) {
   Button* next = theme::CreatePillButton(sheet, "StartLevel", "Next level", {0.5f, 0}, {0, 100}, {500, 130},
@@ -41,16 +41,12 @@ void BuildSketchLevelCompletePanel(GameObject* canvas, GameManger_OnedrawLine& m
   GameObject* s = &sheet->Object();
 
   Image* tick = CreateImage(s, "LevelComletedTickImage", Visual::MakeShape(ShapeKind::Circle, theme::kGood),
-                            {0, 1}, {70, -50}, {120, 120});
+                            {0, 1}, {70, -40}, {120, 120});
   tick->raycastTarget = false;
   tick->shadow.enabled = true;
   CreateText(&tick->Object(), "Glyph", theme::kIconCheck, 64, Color::White())->Object().Rect()->Stretch();
   Text* title = CreateLabel(s, "Praise", "Well done!", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -30}, {640, 100});
   title->bold = true;
-  CreateLabel(s, "LevelCaption", "Level", theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {0, -132}, {400, 46});
-  Text* number = CreateText(s, "LevelNumberComplete", "", theme::kHeadingSize, Accent(), {0.5f, 1}, {0, -174}, {400, 66});
-  number->bold = true;
-  loader.CompletedLevelNumber = number;
   BuildSheetButtons(s, menus);
 
   menus.LevelCompletePanel = &panel->Object();

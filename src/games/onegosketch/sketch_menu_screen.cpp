@@ -65,7 +65,7 @@ void BuildSketchLevelMenu(GameObject* canvas, GameManger_OnedrawLine& menus, One
   GameObject* panel = BuildPuzzleMenuPanel(canvas, menus, SketchMenuLook(), BuildSketchLevelButton);
   loader.LevelSelectionScreen = panel;
   // A pencil under the how-to-play button, the sub-app's mark.
-  Image* mark = CreateImage(panel, "Mark", Visual::MakeEmoji("\xE2\x9C\x8F\xEF\xB8\x8F"), {1, 1}, {-100, -150}, {84, 84});
+  Image* mark = CreateImage(panel, "Mark", Visual::MakeEmoji("\xE2\x9C\x8F\xEF\xB8\x8F"), {1, 1}, {-100, -168}, {84, 84});
   mark->raycastTarget = false;
   BuildPreview(panel, menus);
   BuildPlayAndReplayButtons(panel, menus, Accent(), kAccentDeep);
