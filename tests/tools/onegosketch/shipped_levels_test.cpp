@@ -32,7 +32,9 @@ TEST(OneGoSketchShippedLevels, AreDistinctPicturesGrowingInSegments) {
   std::set<std::string> names;
   for (std::size_t i = 0; i < levels->size(); ++i) {
     EXPECT_TRUE(names.insert((*levels)[i].name).second) << "level " << i + 1 << " repeats " << (*levels)[i].name;
-    if (i > 0) EXPECT_LE((*levels)[i - 1].segments.size(), (*levels)[i].segments.size()) << "level " << i + 1;
+    if (i > 0) {
+      EXPECT_LE((*levels)[i - 1].segments.size(), (*levels)[i].segments.size()) << "level " << i + 1;
+    }
   }
 }
 
