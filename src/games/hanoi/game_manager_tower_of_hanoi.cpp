@@ -4,8 +4,6 @@
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
-#include "platform/services/haptics.h"
-#include "platform/services/services.h"
 
 namespace zv {
 
@@ -14,7 +12,6 @@ Ref<GameManager_TowerOfHanoi> GameManager_TowerOfHanoi::Instance;
 namespace {
 
 constexpr float kHelpAnimSpeed = 2;
-constexpr float kLevelCompleteDelay = 0.05f;
 
 Gameplay_TowerOfHanoi* Board() { return Gameplay_TowerOfHanoi::Instance.Get(); }
 
@@ -56,15 +53,9 @@ void GameManager_TowerOfHanoi::LoadSelectedLevel(bool fromPanel) {
   if (fromPanel) GenerateSelectedLevel();
 }
 
-void GameManager_TowerOfHanoi::LevelComplete() { StartSequence(LevelCompleteSequence()); }
-
-Sequence GameManager_TowerOfHanoi::LevelCompleteSequence() {
-  co_await Wait(kLevelCompleteDelay);
-  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
+void GameManager_TowerOfHanoi::ShowLevelCompleted() {
   SetShown(LevelCompletePanel, true);
   SetShown(MainMenuPanel, true);
-  if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
-  CompleteSelectedLevel();
 }
 
 void GameManager_TowerOfHanoi::OnLeavingForHub() {

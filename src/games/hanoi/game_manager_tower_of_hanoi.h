@@ -24,8 +24,6 @@ class GameManager_TowerOfHanoi : public PuzzleMenuScreens {
 
   void btnHowToPlay() override;
   void btnWatchHelpAgain();
-  // Started by the board when the last disk has landed on the third tower.
-  void LevelComplete();
 
  protected:
   void Awake() override;
@@ -33,9 +31,10 @@ class GameManager_TowerOfHanoi : public PuzzleMenuScreens {
   void OnDestroy() override;
   void LoadSelectedLevel(bool fromPanel) override;
   void OnLeavingForHub() override;
+  // The level-complete panel over the level menu.
+  void ShowLevelCompleted() override;
 
  private:
-  Sequence LevelCompleteSequence();
   void GenerateSelectedLevel();
 };
 

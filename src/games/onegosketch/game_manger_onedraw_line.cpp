@@ -1,19 +1,10 @@
 #include "games/onegosketch/game_manger_onedraw_line.h"
 
-#include "app/game_host.h"
 #include "games/onegosketch/one_line_drawing_levels_manager.h"
-#include "platform/services/haptics.h"
-#include "platform/services/services.h"
 
 namespace zv {
 
 Ref<GameManger_OnedrawLine> GameManger_OnedrawLine::Instance;
-
-namespace {
-
-constexpr float kLevelCompleteDelay = 0.05f;
-
-}  // namespace
 
 GameManger_OnedrawLine::GameManger_OnedrawLine() {
   policy.keys.prefix = "OD";
@@ -43,17 +34,6 @@ void GameManger_OnedrawLine::LoadSelectedLevel(bool /*fromPanel*/) {
 void GameManger_OnedrawLine::OnLeavingForHub() {
   if (selectedLevel > LevelCount) selectedLevel = LevelCount;
   SelectLevelNumber(selectedLevel);
-}
-
-void GameManger_OnedrawLine::LevelComplete() { StartSequence(LevelCompleteSequence()); }
-
-// Unlike the Tower of Hanoi the step shows no panel: the loader shows the level-complete sheet.
-Sequence GameManger_OnedrawLine::LevelCompleteSequence() {
-  co_await Wait(kLevelCompleteDelay);
-  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
-  if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
-  CompleteSelectedLevel();
-  OneLineDrawing_LevelsManager::levelSelected = selectedLevel;
 }
 
 }  // namespace zv

@@ -3,7 +3,8 @@
 // level menu with the keys "ODCurrentLevel", "ODLevel_"+n, "ODLevel_Completed"+n, the play
 // screen, the pause panel with the yes/no question, the how-to-play panel, the way back to the
 // hub and the back key). Starting a level has the loader (OneLineDrawing_LevelsManager) load the
-// selected level, from the level menu as from a panel; completing one unlocks the next.
+// selected level, from the level menu as from a panel; completing one unlocks the next (the
+// loader shows the level-complete sheet).
 // Main thread only.
 #pragma once
 
@@ -17,18 +18,12 @@ class GameManger_OnedrawLine : public PuzzleMenuScreens {
 
   GameManger_OnedrawLine();
 
-  // Started by the board when its last segment is drawn.
-  void LevelComplete();
-
  protected:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void LoadSelectedLevel(bool fromPanel) override;
   void OnLeavingForHub() override;
-
- private:
-  Sequence LevelCompleteSequence();
 };
 
 }  // namespace zv

@@ -6,6 +6,8 @@
 #include "app/theme.h"
 #include "hub/pop_in.h"
 #include "platform/core/wiring.h"
+#include "platform/services/haptics.h"
+#include "platform/services/services.h"
 #include "platform/ui/image.h"
 
 namespace zv {
@@ -85,6 +87,17 @@ void PuzzleMenuScreens::ShowLevelMenu() {
 void PuzzleMenuScreens::RestartLevel() {
   if (IsShown(LevelCompletePanel)) --selectedLevel;
   StartLevel();
+}
+
+void PuzzleMenuScreens::LevelComplete() { StartSequence(LevelCompleteSequence()); }
+
+Sequence PuzzleMenuScreens::LevelCompleteSequence() {
+  co_await Wait(kLevelCompleteDelay);
+  if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
+  ShowLevelCompleted();
+  if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
+  CompleteSelectedLevel();
+  if (policy.onLevelSelected) policy.onLevelSelected(selectedLevel);  // the selection moved on
 }
 
 void PuzzleMenuScreens::btnHome() {

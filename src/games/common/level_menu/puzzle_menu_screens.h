@@ -25,6 +25,7 @@ class PuzzleMenuScreens : public PuzzleLevelMenu {
   static constexpr float kHideCompletePanelDelay = 0.25f;
   static constexpr float kFailImageSeconds = 0.5f;
   static constexpr int kRatingEvery = 6;
+  static constexpr float kLevelCompleteDelay = 0.05f;
   static constexpr Color kAnswerColor{0.5294118f, 0.5568628f, 0.6509804f, 1};
   static constexpr Color kChosenAnswerColor{0.8f, 0.65f, 0.65f, 1};
 
@@ -47,6 +48,9 @@ class PuzzleMenuScreens : public PuzzleLevelMenu {
   void ShowLevelMenu();
   // The back key: closes the top panel, else pauses play, else leaves for the hub.
   void BackKey();
+  // Started by the board when its level is solved: 0.05 s later the Complete event, the game's
+  // completion screen (ShowLevelCompleted), a light haptic and the unlocking step.
+  void LevelComplete();
 
  protected:
   // StartLevel's step that makes the selected level ready; `fromPanel`: started from the
@@ -54,6 +58,8 @@ class PuzzleMenuScreens : public PuzzleLevelMenu {
   virtual void LoadSelectedLevel(bool fromPanel) = 0;
   // btnHome's step for the board, once the level menu shows again.
   virtual void OnLeavingForHub() {}
+  // LevelComplete's step that shows the game's completion screen, if it has one to show.
+  virtual void ShowLevelCompleted() {}
   // Both answers pressable again, in the answer colour.
   void ResetAnswers();
   // The back handler for this game (call from Awake).
@@ -63,6 +69,7 @@ class PuzzleMenuScreens : public PuzzleLevelMenu {
 
  private:
   Sequence HideUINextFrame();
+  Sequence LevelCompleteSequence();
   void HideUI();
 
   SequenceHandle hideUi_ = 0;
