@@ -1,5 +1,6 @@
 #include "games/onegosketch/game_manger_onedraw_line.h"
 
+#include "app/game_host.h"
 #include "games/onegosketch/one_line_drawing_levels_manager.h"
 
 namespace zv {
@@ -24,6 +25,8 @@ void GameManger_OnedrawLine::OnDestroy() {
 void GameManger_OnedrawLine::Start() {
   SetUpLevels();
   OneLineDrawing_LevelsManager::levelSelected = selectedLevel;
+  if (LevelCount == 0)  // the level file is missing or was refused (logged by the store)
+    if (GameHost* host = Host()) host->ShowMessage("The levels could not be loaded");
 }
 
 void GameManger_OnedrawLine::LoadSelectedLevel(bool /*fromPanel*/) {

@@ -1,12 +1,16 @@
 // Ver Ev Iradaz played through the app: strokes by the finger, failing and reloading, undo kept
-// over the menu bar, hint steps, overlapping loads and a missing level.
+// over the menu bar, hint steps, overlapping loads, a missing level and a refused level file.
 #include "sketch_flow_fixture.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include "games/onegosketch/sketch_level_store.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/input/script_pointer.h"
 #include "platform/ui/text.h"
+#include "support/temp_dir.h"
 
 namespace zv::testing {
 namespace {
@@ -218,6 +222,32 @@ TEST_F(SketchFlow, LeavingDuringALoadTakesTheLoadingCoverAway) {
   app->Frames(3);
   EXPECT_FALSE(OneLineDrawing_LevelsManager::instance);
   EXPECT_FALSE(app->Hub().LoadingSplash->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace zv::testing
+
+namespace zv::testing {
+namespace {
+
+TEST(SketchLevelFile, ARefusedLevelFileOpensAnEmptyMenuThatSaysSo) {
+  testsupport::TempDir dir;
+  const std::filesystem::path file = dir.Path() / "OneGoSketch.json";
+  std::ofstream(file) << "{\"levels\": [1";
+  SketchLevelStore::SetLevelFile(file);
+  EXPECT_TRUE(SketchLevelStore::Levels().empty());
+  EXPECT_NE(SketchLevelStore::LoadError().find("not JSON"), std::string::npos) << SketchLevelStore::LoadError();
+  {
+    FullApp app;
+    app.Hub().SelectGameFromResource("Ver Ev Iradaz");
+    app.Frames(3);
+    ASSERT_TRUE(GameManger_OnedrawLine::Instance);
+    EXPECT_EQ(GameManger_OnedrawLine::Instance->LevelCount, 0);
+    EXPECT_TRUE(app.Find("//MainMenuPanel")->ActiveInHierarchy());
+    EXPECT_EQ(app.Hub().MessageText->GetText(), "The levels could not be loaded");
+  }
+  SketchLevelStore::SetLevelFile({});
+  SketchLevelStore::RegisterLevels();
 }
 
 }  // namespace
