@@ -93,6 +93,9 @@ class GameHost {
   // `rebuildStart` button as the player would; clears the pending flag. `game` is kept (a
   // descriptor is constant data that lives as long as the app).
   virtual void RebuildGame(const GameDescriptor& game) = 0;
+  // Shows or hides the hub's full-screen loading cover over the open game (a game loading a level
+  // of its own); the back key waits while it shows.
+  virtual void ShowLoadingCover(bool shown) = 0;
 
  protected:
   ~GameHost() = default;

@@ -196,6 +196,8 @@ void GameManager::RebuildGame(const GameDescriptor& game) {
   Invoke("StartBallSortGame", kRebuildStartDelay, [this] { StartBallSortGame(); });
 }
 
+void GameManager::ShowLoadingCover(bool shown) { SetShown(LoadingSplash, shown); }
+
 void GameManager::ArrangemarblePrefsSettingsforLevelUnlocking() {
   ISettingsStore& settings = *GetScene().GetServices().settings;
   if (settings.HasKey("LastLevelPlayed")) settings.SetInt("LastLevelPlayed", settings.GetInt("TotalLevelsUnlocked"));

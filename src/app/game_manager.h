@@ -94,6 +94,7 @@ class GameManager : public Component, public GameHost {
   // Builds the last resource game opened again (RebuildGame).
   void BallSortRestart();
   void RebuildGame(const GameDescriptor& game) override;
+  void ShowLoadingCover(bool shown) override;
   // Ball sort continues at the highest level reached: "LastLevelPlayed", when present, takes the
   // value of "TotalLevelsUnlocked". Bound to no control of the hub.
   void ArrangemarblePrefsSettingsforLevelUnlocking();

@@ -6,6 +6,7 @@
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/flow/robotic_flow_descriptor.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
+#include "games/onegosketch/one_go_sketch_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
@@ -29,7 +30,7 @@ const GameDescriptor* const kGames[] = {
     &kQuickThinkingGame,
     &coming_soon::kCoffeeMakerGame,
     &kZozuravIvududaGame,
-    &coming_soon::kOneGoSketchGame,
+    &kOneGoSketchGame,
     &coming_soon::kSquidGame,
     &kFloatingColorsGame,
     &kJoinTheCirclesGame,

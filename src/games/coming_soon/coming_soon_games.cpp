@@ -68,12 +68,6 @@ const GameDescriptor kCoffeeMakerGame = {
     .illustrate = howto::IllustrateCoffeeMaker,
 };
 
-const GameDescriptor kOneGoSketchGame = {
-    .card = {"OneGoSketch", "Ver Ev Iradaz", "✏️", HubCategory::NewGames, 0, "Ver Ev Iradaz", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
-
 const GameDescriptor kSquidGame = {
     .card = {"Squid", "Squid", "🪡", HubCategory::NewGames, 0, "Squid", true},
     .remoteKey = RemoteKey::Listed,

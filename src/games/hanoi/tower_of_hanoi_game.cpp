@@ -32,20 +32,8 @@ void BuildGameplayPanel(GameObject* canvas, GameManager_TowerOfHanoi& menus, Gam
 }  // namespace
 
 void RequireHanoiWiring(const GameManager_TowerOfHanoi& menus) {
-  Require(menus.MainMenuPanel, Game(), "MainMenuPanel");
-  Require(menus.GameplayPanel, Game(), "GameplayPanel");
-  Require(menus.PausePanel, Game(), "PausePanel");
-  Require(menus.HowToPlayPanel, Game(), "HowToPlayPanel");
-  Require(menus.LevelCompletePanel, Game(), "LevelCompletePanel");
-  Require(menus.LevelNumberGP, Game(), "LevelNumberGP");
+  RequirePuzzleMenuWiring(menus, Game());
   Require(menus.HelpAnim, Game(), "HelpAnim");
-  Require(menus.FailImage, Game(), "FailImage");
-  Require(menus.yesButton, Game(), "yesButton");
-  Require(menus.noButton, Game(), "noButton");
-  Require(menus.PlayButton, Game(), "PlayButton");
-  Require(menus.ReplayButton, Game(), "ReplayButton");
-  Require(menus.levelNumber, Game(), "levelNumber");
-  Require(menus.LevelButtonsParent, Game(), "LevelButtonsParent");
 }
 
 // The root lives outside every canvas (the descriptor says the game brings its own camera, so the

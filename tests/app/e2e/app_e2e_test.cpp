@@ -200,5 +200,7 @@ TEST_F(AppScripts, VozezodAdozLevelOneSolvedByDragsFromTheHub) {
   PlayExpectingShots("robotic_flow_level1.zvs", 4, "", 1080, 1920, drags);
 }
 
+TEST_F(AppScripts, VerEvIradazLevelOneDrawnByDragsWithAnUndoAndAHint) { PlayExpectingShots("onegosketch_level1.zvs", 3); }
+
 }  // namespace
 }  // namespace zv

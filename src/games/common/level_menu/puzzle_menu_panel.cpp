@@ -1,0 +1,71 @@
+#include "games/common/level_menu/puzzle_menu_panel.h"
+
+#include "app/theme.h"
+#include "localization/change_text.h"
+#include "platform/core/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+
+namespace zv {
+
+namespace {
+
+void BuildBand(GameObject* panel, PuzzleMenuScreens& menus, const PuzzleMenuLook& look) {
+  Image* band = CreateImage(panel, "Header", Visual::MakeShape(ShapeKind::RoundedRect, look.accent, 90), {0.5f, 1},
+                            {0, 90}, {1080, look.bandHeight + 90});
+  band->raycastTarget = false;
+  Image* glow = CreateImage(&band->Object(), "Glow", Visual::MakeShape(ShapeKind::Circle, Color{1, 1, 1, 0.10f}),
+                            {1, 1}, {140, 60}, {420, 420});
+  glow->raycastTarget = false;
+  AddWeakListener(theme::CreateIconButton(panel, "btnHome", theme::kIconHome, {0, 1}, {48, -56}, 120,
+                                          theme::kSurface, look.accentDeep),
+                  menus, &PuzzleMenuScreens::btnHome);
+  AddWeakListener(theme::CreateIconButton(panel, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-48, -56}, 120,
+                                          theme::kSurface, look.accentDeep),
+                  menus, &PuzzleMenuScreens::btnHowToPlay);
+  Text* title = CreateLabel(panel, "Title", look.title, theme::kTitleSize, Color::White(), {0.5f, 1}, {0, -62},
+                            {700, 110});
+  title->bold = true;
+  title->bestFit = true;
+  title->minFontSize = 44;
+  CreateLabel(panel, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.85f}, {0.5f, 1}, {0, -160},
+              {700, 64});
+}
+
+void BuildLevelsCard(GameObject* panel, PuzzleMenuScreens& menus, const PuzzleMenuLook& look) {
+  Image* card = theme::CreateCard(panel, "LevelsCard", {0.5f, 1}, {0, -look.cardTop}, look.cardSize, 48);
+  card->raycastTarget = false;
+  GameObject* c = &card->Object();
+  Text* heading = CreateLabel(c, "LevelsHeading", "Levels", theme::kHeadingSize, theme::kInk, {0, 1}, {48, -36},
+                              {460, 80});
+  heading->bold = true;
+  heading->alignment = TextAlign::MiddleLeft;
+
+  Image* pill = CreateImage(c, "LevelCounter", Visual::MakeShape(ShapeKind::RoundedRect, look.accentPale, 36), {1, 1},
+                            {-40, -40}, {250, 72});
+  pill->raycastTarget = false;
+  Text* counter = CreateText(&pill->Object(), "levelNumber", "", theme::kSmallSize + 4, look.accentDeep);
+  counter->Object().Rect()->Stretch();
+  counter->bold = true;
+  menus.levelNumber = counter;
+
+  const LevelPagesLayout& layout = look.pages;
+  const float gridHeight = layout.rows * layout.cell + layout.rows * layout.gap;
+  AttachLevelPages(menus, BuildLevelPages(c, {0.5f, 1}, {0, -140}, {look.cardSize.x - 40, gridHeight},
+                                          menus.LevelCount, layout));
+}
+
+}  // namespace
+
+GameObject* BuildPuzzleMenuPanel(GameObject* canvas, PuzzleMenuScreens& menus, const PuzzleMenuLook& look,
+                                 Template levelTile) {
+  Image* panel = CreatePanel(canvas, "MainMenuPanel", theme::kBackground);
+  panel->raycastTarget = true;  // the board below ignores the menu's taps
+  GameObject* p = &panel->Object();
+  menus.MainMenuPanel = p;
+  menus.LevelSelectionButton = std::move(levelTile);
+  BuildBand(p, menus, look);
+  BuildLevelsCard(p, menus, look);
+  return p;
+}
+
+}  // namespace zv

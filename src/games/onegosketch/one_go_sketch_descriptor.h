@@ -1,0 +1,10 @@
+// Ver Ev Iradaz as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kOneGoSketchGame;
+
+}  // namespace zv
