@@ -4,6 +4,7 @@
 #include "games/ballsort/ball_sort_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
+#include "games/squid/squid_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
@@ -20,7 +21,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kCoffeeMakerGame,
     &kZozuravIvududaGame,
     &coming_soon::kOneGoSketchGame,
-    &coming_soon::kSquidGame,
+    &kSquidGame,
     &coming_soon::kFloatingColorsGame,
     &coming_soon::kJoinTheCirclesGame,
     &kHanoiTowerGame,

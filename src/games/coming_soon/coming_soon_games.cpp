@@ -85,12 +85,6 @@ const GameDescriptor kOneGoSketchGame = {
     .ownCamera = true,
 };
 
-const GameDescriptor kSquidGame = {
-    .card = {"Squid", "Squid", "🪡", HubCategory::NewGames, 0, "Squid", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
-
 const GameDescriptor kFloatingColorsGame = {
     .card = {"FloatingColors", "Vozezod Adoz", "🎨", HubCategory::NewGames, 0, "RoboticFlow", true},
     .remoteKey = RemoteKey::Listed,

@@ -14,7 +14,6 @@ extern const GameDescriptor kShapeJudgmentGame;
 extern const GameDescriptor kQuickThinkingGame;
 extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kOneGoSketchGame;
-extern const GameDescriptor kSquidGame;
 extern const GameDescriptor kFloatingColorsGame;
 extern const GameDescriptor kJoinTheCirclesGame;
 extern const GameDescriptor kWordSearchGame;
