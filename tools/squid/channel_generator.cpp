@@ -26,7 +26,7 @@ float Progress(int no, int count) { return count > 1 ? static_cast<float>(no - 1
 Lattice LatticeFor(float width, float t) {
   Lattice lattice;
   const float tightest = (width + kMinWallThickness + 0.12f) / (1 - 2 * kJitter);
-  lattice.pitch = std::max(tightest, 3.4f - 2.0f * t);
+  lattice.pitch = std::max(tightest, 4.4f - 3.0f * t);
   const float spanX = kBoardWidth - width - 0.1f, spanY = kBoardHeight - width - 0.1f;
   lattice.cols = static_cast<int>(spanX / lattice.pitch) + 1;
   lattice.rows = static_cast<int>(spanY / lattice.pitch) + 1;

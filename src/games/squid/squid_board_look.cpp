@@ -38,13 +38,13 @@ void BuildGoal(GameObject* shape, const Channel& channel) {
   goal->SetLocalPosition(Vec3{channel.Goal(), 0});
   const float d = channel.width;
   Sprite(goal, "Glow", Visual::MakeShape(ShapeKind::Circle, Color{kGoalColor.r, kGoalColor.g, kGoalColor.b, 0.28f}), {},
-         {d * 1.5f, d * 1.5f}, kChannelOrder + 2);
+         {d * 1.02f, d * 1.02f}, kChannelOrder + 2);
   Visual ring = Visual::MakeShape(ShapeKind::Ring, kGoalColor);
   ring.ringThickness = std::max(0.06f, d * 0.08f);
-  Sprite(goal, "Ring", ring, {}, {d * 0.92f, d * 0.92f}, kChannelOrder + 3);
-  Sprite(goal, "Flag", Visual::MakeEmoji("\xF0\x9F\x8F\x81"), {0, 0}, {d * 0.62f, d * 0.62f}, kChannelOrder + 4);
+  Sprite(goal, "Ring", ring, {}, {d * 0.8f, d * 0.8f}, kChannelOrder + 3);
+  Sprite(goal, "Flag", Visual::MakeEmoji("\xF0\x9F\x8F\x81"), {0, 0}, {d * 0.52f, d * 0.52f}, kChannelOrder + 4);
   // A slow breathing pulse draws the eye to the goal.
-  Tween::ScaleTo(goal, 1.12f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+  Tween::ScaleTo(goal, 1.08f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
 }  // namespace

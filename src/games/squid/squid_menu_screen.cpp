@@ -18,7 +18,7 @@ const Color kAccentPale = Color::Hex(0xDCE9F7);
 
 constexpr float kHeaderHeight = 470;
 constexpr float kCardTop = 250;
-constexpr Vec2 kCardSize{1000, 1010};
+constexpr Vec2 kCardSize{1000, 900};
 constexpr Vec2 kPlaySize{660, 150};
 constexpr float kPlayBottom = 90;
 
