@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider2d.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace zv {
@@ -82,9 +83,13 @@ bool SquidDragAndDrop::OnBeginDrag(PointerEvent& ev) {
   currentLineRenderer = trail;
   if (GameManager_Squid* menus = Menus()) menus->AddLine(*trail);
   DraggedInstance = ObjectPtr();
-  _offsetToMouse = attempt_->Tip() - ev.worldPosition;
+  // The offset is taken where the finger went down, and the needle catches up with the finger's
+  // move past the drag threshold at once: it moves exactly as the finger does from the press on.
+  const Camera* camera = Camera::Main(GetScene());
+  const Vec2 pressWorld = camera ? camera->ScreenToWorld(ev.pressPosition) : ev.worldPosition;
+  _offsetToMouse = attempt_->Tip() - pressWorld;
   canDrag = true;
-  return true;
+  return OnDrag(ev);
 }
 
 bool SquidDragAndDrop::OnDrag(PointerEvent& ev) {

@@ -1,5 +1,5 @@
 // SquidDragAndDrop: the needle (its object's origin is the tip). A drag that begins on the needle's
-// touch area starts a trail and keeps the needle at its offset from the finger: every drag event
+// touch area starts a trail and keeps the needle at its offset from the finger where it went down: every drag event
 // moves the tip straight to the finger's point plus that offset (no smoothing, so no lag), swept
 // by the channel rules (squid::NeedleAttempt), the trail growing behind it. A wall contact or the
 // goal goes to the tip's SquidCollisionHandler. A second finger stops the following until fewer
