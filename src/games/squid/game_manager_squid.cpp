@@ -7,6 +7,7 @@
 #include "games/squid/squid_drag_and_drop.h"
 #include "games/squid/squid_game_manager.h"
 #include "localization/change_text.h"
+#include "platform/anim/tween.h"
 #include "localization/localization_manager.h"
 #include "platform/services/haptics.h"
 #include "platform/services/services.h"
@@ -21,6 +22,7 @@ constexpr int kFadeCategory = 1;
 constexpr float kLevelCompleteDelay = 0.05f;
 constexpr float kWallMessageSeconds = 1.2f;
 constexpr int kRatingEvery = 6;
+constexpr float kCardDelay = 0.6f;
 
 SquidGameManager* Play() { return SquidGameManager::ins.Get(); }
 
@@ -127,6 +129,11 @@ Sequence GameManager_Squid::LevelCompleteSequence() {
   if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
   if (Text* title = LevelNumberComplete.Get()) title->SetText(std::to_string(playedLevel_));
   SetShown(LevelCompletePanel, true);
+  // The card rises once the win burst has been seen.
+  if (GameObject* card = LevelCompleteCard.Get()) {
+    card->SetLocalScale(0.0f);
+    Tween::ScaleTo(card, 1.0f, 0.3f).SetDelay(kCardDelay).SetEase(Ease::OutBack);
+  }
   if (IHaptics* haptics = GetScene().GetServices().haptics) haptics->Play(HapticKind::Light);
   CompleteSelectedLevel();
 }

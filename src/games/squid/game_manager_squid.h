@@ -28,6 +28,7 @@ class GameManager_Squid : public PuzzleLevelMenu {
 
   Ref<GameObject> MainMenuPanel, GameplayPanel, PausePanel, HowToPlayPanel, LevelCompletePanel, levelSelection;
   Ref<Text> LevelNumberGP, nextText, LevelNumberComplete, LoadErrorText;
+  Ref<GameObject> LevelCompleteCard;  // comes in a moment after the goal, over the finished channel
   Ref<GameObject> WallMessage;  // the play screen's strip shown briefly after a wall contact
   std::vector<Ref<LineRenderer>> lines;
 

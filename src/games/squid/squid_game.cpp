@@ -29,6 +29,7 @@ void RequireSquidWiring(const GameManager_Squid& menus) {
   Require(menus.nextText, Game(), "nextText");
   Require(menus.LevelNumberComplete, Game(), "LevelNumberComplete");
   Require(menus.WallMessage, Game(), "WallMessage");
+  Require(menus.LevelCompleteCard, Game(), "LevelCompleteCard");
   Require(menus.PlayButton, Game(), "PlayButton");
   Require(menus.ReplayButton, Game(), "ReplayButton");
   Require(menus.levelNumber, Game(), "levelNumber");

@@ -101,27 +101,27 @@ void BuildSquidHowToPlayPanel(GameObject* canvas, GameManager_Squid& menus) {
 
 void BuildSquidLevelCompletePanel(GameObject* canvas, GameManager_Squid& menus) {
   // A light scrim keeps the finished channel in view above the card and takes the taps.
-  Image* panel = CreatePanel(canvas, "LevelCompletePanel", Color{0.05f, 0.1f, 0.2f, 0.25f});
+  Image* panel = CreatePanel(canvas, "LevelCompletePanel", Color{0.05f, 0.1f, 0.2f, 0.18f});
   panel->raycastTarget = true;
   GameObject* p = &panel->Object();
-  Image* card = theme::CreateCard(p, "Card", {0.5f, 0}, {0, 40}, {1000, 660}, 56);
+  Image* card = theme::CreateCard(p, "Card", {0.5f, 0}, {0, 40}, {1000, 540}, 56);
   GameObject* c = &card->Object();
-  AddPopIn(c, 0.9f, 0.25f);
-  Image* trophy = CreateImage(c, "Trophy", Visual::MakeEmoji("\xF0\x9F\x8F\x86"), {0.5f, 1}, {0, -40}, {130, 130});
+  menus.LevelCompleteCard = c;
+  Image* trophy = CreateImage(c, "Trophy", Visual::MakeEmoji("\xF0\x9F\x8F\x86"), {0.5f, 1}, {0, -34}, {110, 110});
   trophy->raycastTarget = false;
-  CreateLabel(c, "LevelCompleteCaption", "Level", theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {0, -178}, {600, 46});
-  Text* number = CreateText(c, "LevelNumberComplete", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -220}, {600, 100});
+  CreateLabel(c, "LevelCompleteCaption", "Level", theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {0, -150}, {600, 46});
+  Text* number = CreateText(c, "LevelNumberComplete", "", theme::kTitleSize, theme::kInk, {0.5f, 1}, {0, -190}, {600, 90});
   number->bold = true;
   menus.LevelNumberComplete = number;
-  CreateLabel(c, "CompletedText", "Completed", theme::kBodySize, theme::kGood, {0.5f, 1}, {0, -318}, {700, 64})->bold = true;
+  CreateLabel(c, "CompletedText", "Completed", theme::kBodySize, theme::kGood, {0.5f, 1}, {0, -278}, {700, 60})->bold = true;
 
-  Button* next = theme::CreatePillButton(c, "btnNext", "Next level", {0.5f, 0}, {0, 60}, {520, 140},
+  Button* next = theme::CreatePillButton(c, "btnNext", "Next level", {0.5f, 0}, {0, 50}, {520, 136},
                                          theme::PanelActionColor(PanelAction::Continue));
   AddWeakListener(next, menus, &GameManager_Squid::Next);
   if (GameObject* label = next->Object().FindChild("Text")) menus.nextText = label->GetComponent<Text>();
-  Button* home = theme::CreateIconButton(c, "btnHome", theme::kIconHome, {0.5f, 0}, {-380, 68}, 124, theme::kBackground);
+  Button* home = theme::CreateIconButton(c, "btnHome", theme::kIconHome, {0.5f, 0}, {-380, 56}, 124, theme::kBackground);
   AddWeakListener(home, menus, &GameManager_Squid::btnHome);
-  Button* restart = theme::CreateIconButton(c, "RestartLevel", theme::kIconRedo, {0.5f, 0}, {380, 68}, 124,
+  Button* restart = theme::CreateIconButton(c, "RestartLevel", theme::kIconRedo, {0.5f, 0}, {380, 56}, 124,
                                             theme::kBackground);
   AddWeakListener(restart, menus, &GameManager_Squid::RestartLevel);
   ActOncePerShow(*p, {&next->Object(), &home->Object(), &restart->Object()});
