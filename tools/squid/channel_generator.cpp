@@ -88,7 +88,7 @@ bool Walk(const Lattice& lattice, int length, float turnChance, Random& random, 
   return true;
 }
 
-// The walk's ends and corners, nudged off the lattice.
+// The walk's ends and corners, nudged off the lattice, the whole centred on the board.
 Channel ShapeOf(const Lattice& lattice, const std::vector<Node>& path, int no, float width, Random& random) {
   Channel channel;
   channel.no = no;
@@ -105,6 +105,14 @@ Channel ShapeOf(const Lattice& lattice, const std::vector<Node>& path, int no, f
     if (!end) p += Vec2{random.Range(-nudge, nudge), random.Range(-nudge, nudge)};
     channel.points.push_back(p);
   }
+  // Centred on the board, so a short channel does not sit in a corner.
+  Vec2 lo = channel.points.front(), hi = lo;
+  for (Vec2 p : channel.points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const Vec2 shift = (lo + hi) * -0.5f;
+  for (Vec2& p : channel.points) p = {std::round((p.x + shift.x) * 1000) / 1000, std::round((p.y + shift.y) * 1000) / 1000};
   return channel;
 }
 

@@ -1,7 +1,7 @@
 // The Squid channel generator: level n of count gets a channel whose width falls steadily from
 // kFirstWidth to kLastWidth and whose centre line winds more: a random self-avoiding walk over a
 // lattice of nodes (finer as the channel narrows), its corners kept and nudged off the lattice,
-// the straight runs merged. Of several candidates that keep the channel rules, the one whose
+// the straight runs merged, the whole centred on the board. Of several candidates that keep the channel rules, the one whose
 // winding is nearest the level's target is taken. Deterministic for a seed. Any thread.
 #pragma once
 

@@ -88,6 +88,20 @@ void BuildLevelCard(GameObject* panel, GameManager_Squid& menus) {
   menus.LoadErrorText = error;
 }
 
+// A reminder of the rule between the level grid and the play button.
+void BuildHintCard(GameObject* panel) {
+  Image* card = theme::CreateCard(panel, "HintCard", {0.5f, 1}, {0, -(kCardTop + kCardSize.y + 40)}, {1000, 200}, 44);
+  card->raycastTarget = false;
+  GameObject* c = &card->Object();
+  Image* icon = CreateImage(c, "Needle", Visual::MakeEmoji("\xF0\x9F\xAA\xA1"), {0, 0.5f}, {60, 0}, {110, 110});
+  icon->raycastTarget = false;
+  Text* hint = CreateLabel(c, "Hint", "Drag the needle to the flag without touching the walls.", theme::kBodySize,
+                           theme::kInk, {0, 0.5f}, {200, 0}, {760, 160});
+  hint->alignment = TextAlign::MiddleLeft;
+  hint->bestFit = true;
+  hint->minFontSize = 30;
+}
+
 void BuildPlayButtons(GameObject* panel, GameManager_Squid& menus) {
   Button* play = theme::CreatePillButton(panel, "PlayButton", "Play", {0.5f, 0}, {0, kPlayBottom}, kPlaySize, kAccent);
   AddWeakListener(play, menus, &GameManager_Squid::StartLevel);
@@ -119,6 +133,7 @@ void BuildSquidLevelMenu(GameObject* canvas, GameManager_Squid& menus) {
   menus.LevelSelectionButton = BuildSquidLevelButton;
   BuildHeader(p, menus);
   BuildLevelCard(p, menus);
+  BuildHintCard(p);
   BuildPlayButtons(p, menus);
 }
 
