@@ -94,7 +94,11 @@ void GameManager_Squid::StartLevel() {
   if (Text* number = LevelNumberGP.Get()) number->SetText(std::to_string(selectedLevel));
   if (IsShown(LevelCompletePanel) && selectedLevel % kRatingEvery == 0)
     if (GameHost* host = Host()) host->ShowReviewOnLevelCompleteNewGame();
-  // Every start builds the level afresh: a new attempt with a clean needle.
+  // Every start builds the level afresh: a new attempt with a clean needle, and a completion still
+  // pending from the last one is dropped.
+  StopSequence(completion_);
+  CancelInvoke("HideWallMessage");
+  SetShown(WallMessage, false);
   playedLevel_ = selectedLevel;
   completing_ = false;
   if (SquidGameManager* play = Play()) play->GenerateShape(selectedLevel);
@@ -121,13 +125,14 @@ void GameManager_Squid::RestartLevel() {
 void GameManager_Squid::LevelComplete() {
   if (completing_) return;  // once per attempt
   completing_ = true;
-  StartSequence(LevelCompleteSequence());
+  completion_ = StartSequence(LevelCompleteSequence());
 }
 
 Sequence GameManager_Squid::LevelCompleteSequence() {
   co_await Wait(kLevelCompleteDelay);
   if (GameHost* host = Host()) host->LogEvent(ProgressionStatus::Complete, GameName(*host) + "_Completed");
   if (Text* title = LevelNumberComplete.Get()) title->SetText(std::to_string(playedLevel_));
+  SetShown(PausePanel, false);
   SetShown(LevelCompletePanel, true);
   // The card rises once the win burst has been seen.
   if (GameObject* card = LevelCompleteCard.Get()) {
@@ -151,6 +156,7 @@ void GameManager_Squid::btnHome() {
 }
 
 void GameManager_Squid::ShowLevelMenu() {
+  StopSequence(completion_);
   if (SquidGameManager* play = Play()) play->ClearShape();
   completing_ = false;
   SetShown(LevelCompletePanel, false);

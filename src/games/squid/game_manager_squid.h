@@ -73,6 +73,7 @@ class GameManager_Squid : public PuzzleLevelMenu {
 
   int playedLevel_ = 0;
   bool completing_ = false;  // between the goal and leaving the level-complete panel
+  SequenceHandle completion_ = 0;
 };
 
 }  // namespace zv
