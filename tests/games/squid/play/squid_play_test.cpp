@@ -260,6 +260,27 @@ TEST_F(SquidPlay, PanelsOverTheBoardStopTheNeedleAndHideTheTrails) {
   EXPECT_TRUE(menus->lines[0]->Object().ActiveSelf());
 }
 
+TEST_F(SquidPlay, ARestartWhileTheCompletionIsPendingDropsItAndTheBackKeyLeavesThePanel) {
+  Open();
+  Play();
+  DragToGoal(false);  // the goal was reached this frame: the completion waits 0.05 s
+  menus->RestartLevel();
+  app->Seconds(0.3f);
+  EXPECT_FALSE(Shown(menus->LevelCompletePanel));
+  EXPECT_EQ(CurrentLevel(), 1);
+  EXPECT_EQ(Logged(ProgressionStatus::Complete, "Squid_Completed"), 0);
+  Release(Channel().Goal());
+  DragToGoal();
+  app->Seconds(0.3f);
+  ASSERT_TRUE(Shown(menus->LevelCompletePanel));
+  menus->BackKey();
+  app->Frames(1);
+  EXPECT_FALSE(Shown(menus->LevelCompletePanel));
+  EXPECT_TRUE(Shown(menus->MainMenuPanel));
+  EXPECT_EQ(menus->selectedLevel, 2);
+  EXPECT_EQ(SquidGameManager::ins->Needle.Get(), nullptr);
+}
+
 TEST_F(SquidPlay, ARefusedChannelFileIsLoggedAndSaidAndNothingPlays) {
   testsupport::TempDir dir;
   const std::filesystem::path file = dir / "Squid.json";
