@@ -96,6 +96,11 @@ GameObject* BuildNeedleArt(GameObject* needle) {
   return tip;
 }
 
+void MarkChannelPassed(GameObject& shape) {
+  if (GameObject* floor = shape.FindChild("Floor"))
+    if (auto* line = floor->GetComponent<LineRenderer>()) Tween::ColorTo(line, Color::Hex(0xDDF7E6), 0.4f);
+}
+
 LineRenderer* BuildTrail(GameObject* parent) {
   GameObject* o = parent->GetScene().CreateObject("Trail", parent);
   auto* line = o->AddComponent<LineRenderer>();
@@ -129,11 +134,17 @@ void SpawnWinBurst(GameObject* parent, Vec2 point) {
   const Color colors[] = {kGoalColor, Color::Hex(0x27AE60), Color::Hex(0x3D7BF7)};
   for (int i = 0; i < 3; ++i) {
     Visual ring = Visual::MakeShape(ShapeKind::Ring, colors[i]);
-    ring.ringThickness = 0.1f;
-    SpriteRenderer* r = Sprite(burst, "Ring", ring, {}, {0.6f, 0.6f}, kEffectOrder);
-    r->Object().SetLocalScale(0.3f);
+    ring.ringThickness = 0.09f;
+    SpriteRenderer* r = Sprite(burst, "Ring", ring, {}, {0.3f, 0.3f}, kEffectOrder);
     const float delay = 0.12f * static_cast<float>(i);
-    Tween::ScaleTo(&r->Object(), 6.0f + 2.0f * static_cast<float>(i), 0.8f).SetDelay(delay).SetEase(Ease::OutCubic);
+    // The ring grows by its size, so its line keeps its thickness.
+    Tween::Value(0.3f, 3.0f + 0.8f * static_cast<float>(i), 0.8f,
+                 [ref = Ref<SpriteRenderer>(r)](float d) {
+                   if (SpriteRenderer* rr = ref.Get()) rr->size = {d, d};
+                 },
+                 &r->Object())
+        .SetDelay(delay)
+        .SetEase(Ease::OutCubic);
     Tween::FadeTo(r, 0, 0.8f).SetDelay(delay);
   }
   for (int i = 0; i < 8; ++i) {

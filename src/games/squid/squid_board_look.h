@@ -29,6 +29,8 @@ void BuildBoardBackdrop(GameObject* parent);
 GameObject* BuildChannelShape(GameObject* parent, const Channel& channel);
 // The needle's art and its tip child ("Tip", tagged "Finish") under `needle`; returns the tip.
 GameObject* BuildNeedleArt(GameObject* needle);
+// The passed channel's floor turns a soft green.
+void MarkChannelPassed(GameObject& shape);
 // A new, empty trail under `parent`.
 LineRenderer* BuildTrail(GameObject* parent);
 // A red ring bursting out at `point` and fading (destroys itself).

@@ -6,6 +6,7 @@
 #include "games/squid/squid_board_look.h"
 #include "games/squid/squid_game_manager.h"
 #include "platform/core/scene.h"
+#include "platform/anim/tween.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/camera.h"
@@ -139,6 +140,9 @@ void SquidCollisionHandler::OnTipContact(squid::Contact contact, Vec2 where) {
   } else if (contact == squid::Contact::Goal) {
     drag->StopDrag();
     if (auto* touch = needle->GetComponent<CircleCollider2D>()) touch->SetEnabled(false);
+    // The needle settles into the middle of the goal.
+    if (const squid::NeedleAttempt* attempt = drag->Attempt())
+      Tween::MoveTo(needle, attempt->GetChannel().Goal(), 0.25f).SetEase(Ease::OutCubic);
     PlayRightSound();
     if (play) play->LevelUp();
   }

@@ -52,7 +52,7 @@ class SquidDragAndDrop : public Component {
 
 // The tip's contact sensor: reacts to what a move of the needle touched (only on an object tagged
 // "Finish"): a wall resets the needle with a red burst, a shake, the wrong sound and a vibration;
-// the goal stops the needle and calls SquidGameManager::LevelUp.
+// the goal stops the needle, settles it into the goal and calls SquidGameManager::LevelUp.
 class SquidCollisionHandler : public Component {
  public:
   void OnTipContact(squid::Contact contact, Vec2 where);

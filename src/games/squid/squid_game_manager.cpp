@@ -89,6 +89,7 @@ void SquidGameManager::LevelUp() {
     effect->SetActive(true);
     if (SquidDragAndDrop* drag = Drag()) squid::SpawnWinBurst(effect, drag->Object().Position().xy());
   }
+  if (GameObject* shape = shape_.Get()) squid::MarkChannelPassed(*shape);
   if (GameManager_Squid* menus = GameManager_Squid::Instance.Get()) menus->LevelComplete();
 }
 
