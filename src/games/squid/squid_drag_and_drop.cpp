@@ -18,7 +18,8 @@ Ref<GameObject> SquidDragAndDrop::DraggedInstance;
 
 namespace {
 
-constexpr size_t kMaxTrailPoints = 6000;
+constexpr size_t kMaxTrailPoints = 6000;  // of one drag
+constexpr size_t kTrailPiecePoints = 24;
 
 GameManager_Squid* Menus() { return GameManager_Squid::Instance.Get(); }
 
@@ -77,12 +78,8 @@ bool SquidDragAndDrop::OnPointerDown(PointerEvent&) { return true; }
 
 bool SquidDragAndDrop::OnBeginDrag(PointerEvent& ev) {
   if (!attempt_ || TwoFingersDown() || !attempt_->BeginDrag()) return true;
-  GameObject* parent = Object().Parent();
-  LineRenderer* trail = squid::BuildTrail(parent ? parent : ObjectPtr());
-  const Vec3 tip{attempt_->Tip(), 0};
-  trail->positions = {tip, tip};
-  currentLineRenderer = trail;
-  if (GameManager_Squid* menus = Menus()) menus->AddLine(*trail);
+  StartTrail(Vec3{attempt_->Tip(), 0});
+  trailPoints_ = 0;
   DraggedInstance = ObjectPtr();
   // The offset is taken where the finger went down, and the needle catches up with the finger's
   // move past the drag threshold at once: it moves exactly as the finger does from the press on.
@@ -115,13 +112,25 @@ bool SquidDragAndDrop::OnEndDrag(PointerEvent&) {
 
 void SquidDragAndDrop::AppendTrailPoint() {
   LineRenderer* trail = currentLineRenderer.Get();
-  if (!trail || !attempt_ || trail->positions.size() >= kMaxTrailPoints) return;
+  if (!trail || !attempt_ || trailPoints_ >= kMaxTrailPoints) return;
   const Vec3 tip{attempt_->Tip(), 0};
   if (!trail->positions.empty() && (trail->positions.back() - tip).Length() < kTrailStep) {
     trail->positions.back() = tip;
     return;
   }
+  // A long trail goes on in a new piece, so a step redraws only the short piece it changes.
+  if (trail->positions.size() >= kTrailPiecePoints) trail = StartTrail(trail->positions.back());
   trail->positions.push_back(tip);
+  ++trailPoints_;
+}
+
+LineRenderer* SquidDragAndDrop::StartTrail(Vec3 from) {
+  GameObject* parent = Object().Parent();
+  LineRenderer* trail = squid::BuildTrail(parent ? parent : ObjectPtr());
+  trail->positions = {from, from};
+  currentLineRenderer = trail;
+  if (GameManager_Squid* menus = Menus()) menus->AddLine(*trail);
+  return trail;
 }
 
 void SquidCollisionHandler::OnTipContact(squid::Contact contact, Vec2 where) {

@@ -1,9 +1,10 @@
 // SquidDragAndDrop: the needle (its object's origin is the tip). A drag that begins on the needle's
-// touch area starts a trail and keeps the needle at its offset from the finger where it went down: every drag event
-// moves the tip straight to the finger's point plus that offset (no smoothing, so no lag), swept
-// by the channel rules (squid::NeedleAttempt), the trail growing behind it. A wall contact or the
-// goal goes to the tip's SquidCollisionHandler. A second finger stops the following until fewer
-// than two are down. The attempt lives here: ResetNeedle starts a new one. Main thread only.
+// touch area starts a trail and keeps the needle at its offset from the finger where it went down:
+// every drag event moves the tip straight to the finger's point plus that offset (no smoothing, so
+// no lag), swept by the channel rules (squid::NeedleAttempt), the trail growing behind it in short
+// pieces (each a line in GameManager_Squid::lines). A wall contact or the goal goes to the tip's
+// SquidCollisionHandler. A second finger or a panel over the board stops the following. The
+// attempt lives here: ResetNeedle starts a new one. Main thread only.
 #pragma once
 
 #include <optional>
@@ -46,8 +47,11 @@ class SquidDragAndDrop : public Component {
   bool TwoFingersDown() const;  // or a panel over the board
   void PlaceAtTip();
   void AppendTrailPoint();
+  // A new trail piece from `from`, kept in GameManager_Squid::lines.
+  LineRenderer* StartTrail(Vec3 from);
 
   std::optional<squid::NeedleAttempt> attempt_;
+  size_t trailPoints_ = 0;
 };
 
 // The tip's contact sensor: reacts to what a move of the needle touched (only on an object tagged
