@@ -185,11 +185,11 @@ void GameManager_Squid::Pause() { SetLinesShown(false); }
 void GameManager_Squid::Resume() { SetLinesShown(true); }
 
 void GameManager_Squid::TutorialStart() {
-  if (!IsShown(levelSelection)) SetLinesShown(false);
+  if (!IsShownInHierarchy(levelSelection)) SetLinesShown(false);
 }
 
 void GameManager_Squid::TutorialDone() {
-  if (IsShown(levelSelection)) return;
+  if (IsShownInHierarchy(levelSelection)) return;
   SetLinesShown(true);
   SetShown(GameplayPanel, true);
 }

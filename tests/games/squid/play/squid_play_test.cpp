@@ -243,7 +243,7 @@ TEST_F(SquidPlay, RestartAfterReplayingTheLastLevelReplaysIt) {
   EXPECT_FALSE(GameManager_Squid::Instance);
 }
 
-TEST_F(SquidPlay, PanelsOverTheBoardStopTheNeedleAndHideTheTrails) {
+TEST_F(SquidPlay, PanelsOverTheBoardAndASecondFingerStopTheNeedle) {
   Open();
   Play();
   const Vec2 start = Tip();
@@ -258,6 +258,14 @@ TEST_F(SquidPlay, PanelsOverTheBoardStopTheNeedleAndHideTheTrails) {
   menus->btnPausePanel();
   app->Frames(1);
   EXPECT_TRUE(menus->lines[0]->Object().ActiveSelf());
+  // A second finger down stops the following until it lifts.
+  Input& input = Input::Of(app->scene);
+  input.PointerDown(1, Screen({-3, 5}));
+  MoveThrough({start + along * 1.5f});
+  EXPECT_NEAR((Tip() - (start + along)).Length(), 0, 1e-3f);
+  input.PointerUp(1, Screen({-3, 5}));
+  MoveThrough({start + along * 1.5f});
+  EXPECT_NEAR((Tip() - (start + along * 1.5f)).Length(), 0, 1e-3f);
 }
 
 TEST_F(SquidPlay, ARestartWhileTheCompletionIsPendingDropsItAndTheBackKeyLeavesThePanel) {
