@@ -7,6 +7,7 @@
 #include "games/flow/robotic_flow_descriptor.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/onegosketch/one_go_sketch_descriptor.h"
+#include "games/squid/squid_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
@@ -31,7 +32,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kCoffeeMakerGame,
     &kZozuravIvududaGame,
     &kOneGoSketchGame,
-    &coming_soon::kSquidGame,
+    &kSquidGame,
     &kFloatingColorsGame,
     &kJoinTheCirclesGame,
     &kHanoiTowerGame,

@@ -68,11 +68,6 @@ const GameDescriptor kCoffeeMakerGame = {
     .illustrate = howto::IllustrateCoffeeMaker,
 };
 
-const GameDescriptor kSquidGame = {
-    .card = {"Squid", "Squid", "🪡", HubCategory::NewGames, 0, "Squid", true},
-    .remoteKey = RemoteKey::Listed,
-    .ownCamera = true,
-};
 const GameDescriptor kDrawOneLineGame = {
     .card = {"DrawOneLine", "Rada Raz Evez", "〰️", HubCategory::NewGames,
              static_cast<int>(CurrentGame::DrawOneLine), "DrawOneLine", false},

@@ -202,5 +202,14 @@ TEST_F(AppScripts, VozezodAdozLevelOneSolvedByDragsFromTheHub) {
 
 TEST_F(AppScripts, VerEvIradazLevelOneDrawnByDragsWithAnUndoAndAHint) { PlayExpectingShots("onegosketch_level1.zvs", 3); }
 
+TEST_F(AppScripts, SquidLevelOneDraggedToTheGoalAfterAWallTouch) {
+  const RunResult r = PlayExpectingShots("squid_level1.zvs", 4);
+  // The tip is at the start before the first drag and again after the wall sent it back.
+  const std::string start = "TipBead rect=747,1361,24,24";
+  const size_t first = r.out.find(start);
+  ASSERT_NE(first, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(start, first + 1), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace zv
