@@ -3,6 +3,7 @@
 #include "app/game_descriptor.h"
 #include "games/ballsort/ball_sort_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
+#include "games/drawline/draw_one_line_descriptor.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
@@ -25,7 +26,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kJoinTheCirclesGame,
     &kHanoiTowerGame,
     &coming_soon::kWordSearchGame,
-    &coming_soon::kDrawOneLineGame,
+    &kDrawOneLineGame,
     &coming_soon::kNumberSequenceGame,
     &coming_soon::kPackUpGame,
     &coming_soon::kMatchUpGame,

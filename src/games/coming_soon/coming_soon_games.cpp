@@ -109,18 +109,6 @@ const GameDescriptor kWordSearchGame = {
     .ownCamera = true,
 };
 
-const GameDescriptor kDrawOneLineGame = {
-    .card = {"DrawOneLine", "Rada Raz Evez", "〰️", HubCategory::NewGames,
-             static_cast<int>(CurrentGame::DrawOneLine), "DrawOneLine", false},
-    .howToPlayPanel = "DrawOneLine",
-    .howToPlay = {"Draw every line of the figure in one stroke.",
-                  "Press on a dot and drag along the lines without lifting your finger.",
-                  "Each line can be drawn only once; lifting your finger ends the try.",
-                  "Draw all the lines to finish the level and unlock the next."},
-    .illustrate = howto::IllustrateDrawOneLine,
-    .remoteKey = RemoteKey::ReadOnly,
-};
-
 const GameDescriptor kNumberSequenceGame = {
     .card = {"NumberSequence", "Number Sequence", "🔢", HubCategory::Speed,
              static_cast<int>(CurrentGame::NumberSequence), "NumberSequence", true},

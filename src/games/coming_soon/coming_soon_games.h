@@ -18,7 +18,6 @@ extern const GameDescriptor kSquidGame;
 extern const GameDescriptor kFloatingColorsGame;
 extern const GameDescriptor kJoinTheCirclesGame;
 extern const GameDescriptor kWordSearchGame;
-extern const GameDescriptor kDrawOneLineGame;
 extern const GameDescriptor kNumberSequenceGame;
 extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;
