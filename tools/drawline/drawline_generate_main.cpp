@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "generator.h"
+#include "drawline/generator.h"
 
 int main(int argc, char** argv) {
   using namespace zv::drawline;
