@@ -163,6 +163,23 @@ bool FixParity(Builder& b, int wantOdd, Dice& dice) {
   return false;
 }
 
+// The figure moved to the board's centre and grown to fill the space inside the margins (never
+// shrunk), which keeps every gap, clearance and angle the checks asked for.
+Level Centred(Level level) {
+  float x0 = kBoardSize, y0 = kBoardSize, x1 = 0, y1 = 0;
+  for (const Point& p : level.points) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const float room = kBoardSize - 2 * kMargin;
+  const float scale = std::max(1.0f, std::min(room / std::max(x1 - x0, 0.01f), room / std::max(y1 - y0, 0.01f)));
+  Level out = level;
+  for (Point& p : out.points) {
+    p.x = Round2(kBoardSize / 2 + (p.x - (x0 + x1) / 2) * scale);
+    p.y = Round2(kBoardSize / 2 + (p.y - (y0 + y1) / 2) * scale);
+  }
+  return one_stroke::CheckGraph(out, LevelCheckOptions()).empty() ? out : level;
+}
+
 std::optional<Level> MakeLevel(int points, int edges, int wantOdd, Dice& dice) {
   for (int attempt = 0; attempt < kAttemptsPerLevel; ++attempt) {
     Builder b;
@@ -172,7 +189,7 @@ std::optional<Level> MakeLevel(int points, int edges, int wantOdd, Dice& dice) {
     const int made = static_cast<int>(b.level.edges.size());
     if (made < edges - 2 || made > edges + 2) continue;
     if (!one_stroke::CheckGraph(b.level, LevelCheckOptions()).empty()) continue;
-    return b.level;
+    return Centred(b.level);
   }
   return std::nullopt;
 }

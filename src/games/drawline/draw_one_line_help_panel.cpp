@@ -15,8 +15,9 @@ namespace zv::ZudrawLine {
 
 namespace {
 
-constexpr Vec2 kCard{940, 1280};
+constexpr Vec2 kCard{940, 1340};
 constexpr Vec2 kStage{700, 560};
+constexpr float kButtonsTop = 1180;
 constexpr float kHandSpeed = 520;      // canvas pixels per second
 constexpr float kLineWidth = 30;
 // A house drawn in one stroke: from the bottom left round the walls, the roof and back down.
@@ -84,16 +85,16 @@ void BuildHowToPlayPanel(GameObject* root, GameManager_DrawOneLine& menus) {
   auto* anim = c->AddComponent<HowToPlayAnim_DrawOneLine>();
   BuildStage(c, *anim);
   Text* info = CreateLabel(c, "InfoText", "Press on a dot and drag along the lines without lifting your finger.",
-                           theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -930}, {840, 120});
+                           theme::kBodySize, theme::kInkSoft, {0.5f, 1}, {0, -950}, {840, 130});
   info->bestFit = true;
   info->minFontSize = theme::kMinTextSize;
   anim->InfoText = &info->Object();
-  Button* again = theme::CreatePanelButton(c, "btnWatchAgain", "Watch again", theme::PanelAction::HowToPlay, 1010,
+  Button* again = theme::CreatePanelButton(c, "btnWatchAgain", "Watch again", theme::PanelAction::HowToPlay, kButtonsTop,
                                            {420, 120});
-  again->Object().Rect()->SetAnchoredPosition({-225, -1010});
+  again->Object().Rect()->SetAnchoredPosition({-225, -kButtonsTop});
   AddWeakListener(again, *anim, &HowToPlayAnim_DrawOneLine::restartAnim);
-  Button* close = theme::CreatePanelButton(c, "btnClose", "Close", theme::PanelAction::Continue, 1010, {420, 120});
-  close->Object().Rect()->SetAnchoredPosition({225, -1010});
+  Button* close = theme::CreatePanelButton(c, "btnClose", "Close", theme::PanelAction::Continue, kButtonsTop, {420, 120});
+  close->Object().Rect()->SetAnchoredPosition({225, -kButtonsTop});
   AddWeakListener(close, menus, &GameManager_DrawOneLine::btnHowToPlay);
   menus.HowToPlayPanel = modal;
   menus.tutorial = anim;
