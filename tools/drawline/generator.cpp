@@ -203,13 +203,18 @@ std::vector<Level> GenerateLevels(int count, std::uint32_t seed) {
   std::vector<Level> levels;
   if (count <= 0) return levels;
   levels.push_back(Triangle());
-  for (int i = 1; static_cast<int>(levels.size()) < count; ++i) {
+  for (int i = 1; i < count; ++i) {
     // Points grow fast at first and slowly later; edges from a ring towards about 2.2 per point.
     const float progress = static_cast<float>(i) / static_cast<float>(std::max(1, count - 1));
     const int points = std::min(13, 4 + static_cast<int>(std::sqrt(static_cast<float>(i)) * 0.75f));
-    const int edges = std::max(points, static_cast<int>(std::lround(points * (1.0f + 1.2f * progress))));
     const int wantOdd = i > count / 3 || i % 3 != 0 ? 2 : 0;
-    if (std::optional<Level> level = MakeLevel(points, edges, wantOdd, dice)) levels.push_back(std::move(*level));
+    // A figure too dense for its points is asked again with one edge fewer, down to a ring.
+    for (int edges = std::max(points, static_cast<int>(std::lround(points * (1.0f + 1.2f * progress))));
+         edges >= points; --edges)
+      if (std::optional<Level> level = MakeLevel(points, edges, wantOdd, dice)) {
+        levels.push_back(std::move(*level));
+        break;
+      }
   }
   // Harder in order: more edges, and with two odd points after none.
   std::stable_sort(levels.begin() + 1, levels.end(), [](const Level& x, const Level& y) {

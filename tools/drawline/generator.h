@@ -3,7 +3,9 @@
 // edge passing close to a point it does not end at and no two edges at a point at a sharp angle,
 // and none or two points of odd degree, so one stroke draws it. The set starts with a triangle
 // and grows in points and edges; the later levels are dense and have two odd points (the stroke
-// must start at one of them). Levels come sorted by difficulty (edges, then odd points).
+// must start at one of them). Levels come sorted by difficulty (edges, then odd points). A level
+// that cannot be made (rare: every layout tried was refused) is left out, so the set may hold
+// fewer than `count`.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "app/shown.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
+#include "games/drawline/draw_one_line_level_set.h"
 #include "games/drawline/draw_one_line_look.h"
 #include "games/drawline/draw_one_line_screens.h"
 #include "games/drawline/how_to_play_anim_draw_one_line.h"
@@ -22,6 +23,7 @@ constexpr float kShakeAmount = 0.15f;  // board units
 constexpr float kShakeDuration = 0.15f;
 constexpr int kRatingEvery = 6;
 constexpr const char* kResetFail = "ResetFail";
+constexpr const char* kLevelsRefused = "Some levels could not be loaded.";
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void GameManager_DrawOneLine::Start() {
   LevelCount = LevelCountN();
   levelNumber = levelNumberText;
   SetUpLevels();
-  ShowLevelNumber(selectedLevel);
+  if (!ShippedLevels().error.empty())
+    if (GameHost* host = Host()) host->ShowMessage(kLevelsRefused);
 }
 
 std::string GameManager_DrawOneLine::GameName() const {
@@ -187,7 +190,6 @@ void GameManager_DrawOneLine::ShowFail() {
     s->Shake(kShakeDuration);
   }
   SetShown(FailImage, true);
-  if (GameHost* host = Host()) host->LightVibration();
   Invoke(kResetFail, kFailSeconds, [this] { ResetFail(); });
 }
 

@@ -19,11 +19,12 @@ class BackKeyTest : public ::testing::Test {
     app.Frames(1);
   }
   bool Shown(const Ref<GameObject>& object) const { return object && object->ActiveInHierarchy(); }
-  // The first built training game (each plays a clocked round from a start screen).
+  // The first built training game that plays a clocked round from a start screen (one with a row
+  // in the round tables).
   void OpenTrainingGame() {
     const GameDescriptor* training = nullptr;
     for (const GameDescriptor* game : GameDescriptors())
-      if (!training && game->build && game->card.currentGame != 0) training = game;
+      if (!training && game->build && game->card.currentGame != 0 && game->tableRow != kNoTableRow) training = game;
     ASSERT_NE(training, nullptr);
     app.Hub().SelectGame(*Resources::Load(training->card.resource));
     app.Frames(2);
