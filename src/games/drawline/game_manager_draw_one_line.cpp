@@ -166,6 +166,9 @@ void GameManager_DrawOneLine::btnPausePanel() {
     return;
   }
   SetShown(PausePanel, true);
+  // The board is reset now: a pending fail reset must not wipe the stroke drawn after resuming.
+  CancelInvoke(kResetFail);
+  SetShown(FailImage, false);
   if (Gameplay_DrawOneLine* level = CurrentLevel.Get()) level->OnGamePause();
 }
 
@@ -180,6 +183,8 @@ void GameManager_DrawOneLine::btnHowToPlay() {
     return;
   }
   SetShown(HowToPlayPanel, true);
+  CancelInvoke(kResetFail);
+  SetShown(FailImage, false);
   if (level) level->OnGamePause();
 }
 

@@ -174,6 +174,19 @@ TEST_F(DrawOneLinePlay, APendingResetFailNeverReachesTheNextLevel) {
   app->Seconds(0.6f);
   EXPECT_GT(Stroke().FilledDots(0), 0) << "the old fail's reset did not wipe the new stroke";
   Release({5, 2.8f});
+  // Paused and resumed while a fail is pending: the stroke drawn after resuming stays.
+  app->Frames(1);
+  Press(Vertex(0));
+  Drag(Vertex(0), {5, 2.8f}, 10);
+  Release({5, 2.8f});
+  ASSERT_TRUE(Shown(menus->FailImage));
+  ASSERT_TRUE(app->Tap("//btnPausePanel"));
+  ASSERT_TRUE(app->Tap("//btnResume"));
+  Press(Vertex(0));
+  Drag(Vertex(0), {5, 2.8f}, 10);
+  app->Seconds(0.6f);
+  EXPECT_GT(Stroke().FilledDots(0), 0);
+  Release({5, 2.8f});
   // Left for the level menu while a fail is pending: nothing acts on the destroyed level.
   app->Frames(1);
   menus->btnHome();
@@ -248,7 +261,9 @@ TEST_F(DrawOneLinePlay, AStrokeFromAnEvenVertexOfATwoOddLevelFailsAtADeadEnd) {
   for (int v = 0; v < Stroke().VertexCount(); ++v) {
     Image& tint = *Level()->vertexTints[static_cast<std::size_t>(v)];
     EXPECT_EQ(tint.Object().ActiveInHierarchy(), Stroke().Selected(v)) << v;
-    if (Stroke().Selected(v)) EXPECT_TRUE(Same(tint.color, menus->FailColor));
+    if (Stroke().Selected(v)) {
+      EXPECT_TRUE(Same(tint.color, menus->FailColor));
+    }
   }
   app->Seconds(0.6f);
   EXPECT_TRUE(Stroke().gameplay());
