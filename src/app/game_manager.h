@@ -148,7 +148,8 @@ class GameManager : public Component, public GameHost {
   void HidePause() override;
   ISettingsStore* Settings() override;
   bool RoundRunning() const override { return GameStarted; }
-  void StopRound() override { GameStarted = false; }
+  // Also ends a countdown still running, which would otherwise start the stopped round.
+  void StopRound() override;
   bool PauseShown() const override;
   bool HowToPlayShown() const override;
   void SetRoundScore(int score) override;

@@ -53,6 +53,15 @@ Sequence GameManager::Countdown() {
   countdown_ = 0;
 }
 
+void GameManager::StopRound() {
+  GameStarted = false;
+  if (countdown_) {
+    StopSequence(countdown_);
+    countdown_ = 0;
+    SetShown(StartTimerPanel, false);
+  }
+}
+
 void GameManager::btnPause() {
   const bool show = !IsShown(PausePanel);
   SetShown(PausePanel, show);
@@ -82,11 +91,7 @@ void GameManager::btnRestart() {
 void GameManager::btnExitGame() {
   ChangefadeColor(0);
   // Leaving during the countdown must not let it start the round afterwards.
-  if (countdown_) {
-    StopSequence(countdown_);
-    countdown_ = 0;
-    SetShown(StartTimerPanel, false);
-  }
+  StopRound();
   if (LevelSelection* selection = LevelSelection::Instance.Get()) selection->btnExitGame();
   PlayGameEndSound();
   HeavyVibration();

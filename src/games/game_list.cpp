@@ -4,6 +4,7 @@
 #include "games/ballsort/ball_sort_descriptor.h"
 #include "games/circles/circles_descriptor.h"
 #include "games/coming_soon/coming_soon_games.h"
+#include "games/drawline/draw_one_line_descriptor.h"
 #include "games/flow/robotic_flow_descriptor.h"
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/onegosketch/one_go_sketch_descriptor.h"
@@ -37,7 +38,7 @@ const GameDescriptor* const kGames[] = {
     &kJoinTheCirclesGame,
     &kHanoiTowerGame,
     &kWordSearchGame,
-    &coming_soon::kDrawOneLineGame,
+    &kDrawOneLineGame,
     &kNumberSequenceGame,
     &coming_soon::kPackUpGame,
     &coming_soon::kMatchUpGame,

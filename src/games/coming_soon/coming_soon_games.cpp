@@ -68,18 +68,6 @@ const GameDescriptor kCoffeeMakerGame = {
     .illustrate = howto::IllustrateCoffeeMaker,
 };
 
-const GameDescriptor kDrawOneLineGame = {
-    .card = {"DrawOneLine", "Rada Raz Evez", "〰️", HubCategory::NewGames,
-             static_cast<int>(CurrentGame::DrawOneLine), "DrawOneLine", false},
-    .howToPlayPanel = "DrawOneLine",
-    .howToPlay = {"Draw every line of the figure in one stroke.",
-                  "Press on a dot and drag along the lines without lifting your finger.",
-                  "Each line can be drawn only once; lifting your finger ends the try.",
-                  "Draw all the lines to finish the level and unlock the next."},
-    .illustrate = howto::IllustrateDrawOneLine,
-    .remoteKey = RemoteKey::ReadOnly,
-};
-
 const GameDescriptor kPackUpGame = {
     .card = {"PackUp", "Pack Up", "🧳", HubCategory::Speed, static_cast<int>(CurrentGame::PackUp), "PackUp",
              true},

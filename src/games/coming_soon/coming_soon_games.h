@@ -12,7 +12,6 @@ extern const GameDescriptor kRemindMatrixGame;
 extern const GameDescriptor kRecallBallGame;
 extern const GameDescriptor kShapeJudgmentGame;
 extern const GameDescriptor kCoffeeMakerGame;
-extern const GameDescriptor kDrawOneLineGame;
 extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "robotic_flow_drags.h"
+#include "games/common/one_stroke/one_stroke_graph.h"
 #include "support/binary_runner.h"
 
 namespace zv {
@@ -209,6 +210,111 @@ TEST_F(AppScripts, SquidLevelOneDraggedToTheGoalAfterAWallTouch) {
   const size_t first = r.out.find(start);
   ASSERT_NE(first, std::string::npos) << r.out;
   EXPECT_NE(r.out.find(start, first + 1), std::string::npos) << r.out;
+}
+
+// Rada Raz Evez: the board of level 1 read from a dump of a first run (the vertices "MainNode" in
+// point order, the edges "NodePath_a_b"), then a second run that fails once and traces the
+// figure along its Euler trail.
+class DrawOneLineScript : public AppScripts {
+ protected:
+  struct Board {
+    std::vector<one_stroke::Point> centres;  // canvas pixels from the top-left
+    one_stroke::Graph graph;
+  };
+
+  std::string Script(const std::string& setup, const std::string& trace, const std::string& size) {
+    std::string text = testing::ReadWholeFile(kScripts / "draw_one_line_level1.zvs");
+    const std::string out = (dir_ / ("shots" + size)).string();
+    fs::create_directories(out);
+    text = std::regex_replace(text, std::regex("@SETUP@"), setup);
+    text = std::regex_replace(text, std::regex("@TRACE@"), trace);
+    return std::regex_replace(text, std::regex("@OUT@"), out);
+  }
+
+  static Board ReadBoard(const std::string& dump) {
+    Board board;
+    const std::regex node("MainNode rect=(-?[0-9.]+),(-?[0-9.]+),([0-9.]+),([0-9.]+)");
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), node); it != std::sregex_iterator(); ++it) {
+      const float x = std::stof((*it)[1]), y = std::stof((*it)[2]), w = std::stof((*it)[3]), h = std::stof((*it)[4]);
+      board.centres.push_back({x + w / 2, y + h / 2});
+      board.graph.points.push_back({x + w / 2, -(y + h / 2)});
+    }
+    const std::regex edge("NodePath_([0-9]+)_([0-9]+) ");
+    for (auto it = std::sregex_iterator(dump.begin(), dump.end(), edge); it != std::sregex_iterator(); ++it)
+      board.graph.edges.push_back({std::stoi((*it)[1]), std::stoi((*it)[2])});
+    return board;
+  }
+
+  // Drag lines from a to b in steps of about 12 pixels, a frame each.
+  static std::string DragLines(one_stroke::Point a, one_stroke::Point b, float upTo = 1) {
+    std::string lines;
+    const int steps = std::max(1, static_cast<int>(one_stroke::Distance(a, b) * upTo / 12));
+    for (int k = 1; k <= steps; ++k) {
+      const float t = upTo * static_cast<float>(k) / static_cast<float>(steps);
+      lines += "drag " + std::to_string(static_cast<int>(a.x + (b.x - a.x) * t)) + " " +
+               std::to_string(static_cast<int>(a.y + (b.y - a.y) * t)) + "\nframes 1\n";
+    }
+    return lines;
+  }
+
+  static std::string At(const char* command, one_stroke::Point p) {
+    return std::string(command) + " " + std::to_string(static_cast<int>(p.x)) + " " +
+           std::to_string(static_cast<int>(p.y)) + "\n";
+  }
+
+  // Both runs at `width` x `height`, with `setup` lines first (the language); the shots of the
+  // second run are checked and kept in this test's folder.
+  void TraceLevelOne(const std::string& setup, int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::vector<std::string> args = {"--headless", "--seed", "7", "--size", size, "--script"};
+    auto run = [&](const std::string& text) {
+      std::vector<std::string> a = args;
+      a.push_back(WriteScript(text).string());
+      return Run(a);
+    };
+    const RunResult first = run(Script(setup, "dump //Level1\nquit\n", size));
+    ASSERT_EQ(first.status, 0) << first.err;
+    const Board board = ReadBoard(first.out);
+    ASSERT_EQ(board.centres.size(), 3u) << first.out;
+    const auto trail = one_stroke::EulerTrail(board.graph);
+    ASSERT_TRUE(trail) << first.out;
+    const auto centre = [&](int v) { return board.centres[static_cast<std::size_t>(v)]; };
+
+    // The second run starts as a first launch too (a second launch would ask for a rating).
+    fs::remove_all(dir_ / "data");
+    fs::create_directories(dir_ / "data");
+    std::string trace;
+    // Lifted half way along the first edge: the fail feedback, then an empty board again.
+    trace += At("press", centre((*trail)[0])) + "frames 1\n" + DragLines(centre((*trail)[0]), centre((*trail)[1]), 0.5f);
+    trace += At("release", {(centre((*trail)[0]).x + centre((*trail)[1]).x) / 2, (centre((*trail)[0]).y + centre((*trail)[1]).y) / 2});
+    trace += "frames 2\nexpect-active //FailImage\nshot @OUT@/dl_fail.png\nwait 0.8\nexpect-inactive //FailImage\n";
+    // Along the Euler trail: a shot after the first edge, the pass.
+    trace += At("press", centre((*trail)[0])) + "frames 1\n";
+    for (std::size_t i = 1; i < trail->size(); ++i) {
+      trace += DragLines(centre((*trail)[i - 1]), centre((*trail)[i]));
+      if (i == 1) trace += DragLines(centre((*trail)[1]), centre((*trail)[2]), 0.5f) + "shot @OUT@/dl_mid_stroke.png\n" +
+                           DragLines(centre((*trail)[1]), centre((*trail)[1]));
+    }
+    trace += "frames 2\nexpect-active //LevelCompletePanel\nshot @OUT@/dl_pass.png\n";
+    trace += "expect-pref dlCurrentLevel 2\nexpect-pref dlLevel_2 Unlocked\nexpect-pref dlLevel_Completed1 Yes\n";
+    trace += At("release", centre(trail->back()));
+    trace += "wait 0.5\ntap //StartLevel\nwait 1\nexpect-text //LevelNumberGP 2\nshot @OUT@/dl_level2.png\n";
+    trace += "tap //btnPausePanel\nwait 0.5\nexpect-active //PausePanel\nshot @OUT@/dl_pause.png\nquit\n";
+    const RunResult second = run(Script(setup, trace, size));
+    EXPECT_EQ(second.status, 0) << second.err;
+    int shots = 0;
+    for (const auto& entry : fs::directory_iterator(dir_ / ("shots" + size))) {
+      ExpectShot(entry.path(), width, height);
+      ++shots;
+    }
+    EXPECT_EQ(shots, 7);
+  }
+};
+
+TEST_F(DrawOneLineScript, LevelOneFromTheHubTracedAlongItsEulerTrail) { TraceLevelOne("", 1080, 1920); }
+
+TEST_F(DrawOneLineScript, InArabicOnATallPhone) {
+  TraceLevelOne("set-pref FTL int 5\nset-pref cLanguage int 0", 1080, 2340);
 }
 
 }  // namespace

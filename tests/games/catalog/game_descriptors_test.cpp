@@ -62,6 +62,8 @@ TEST(GameDescriptors, BuiltGamesAreCompleteAndAreTheOnlyOnesRegistered) {
       EXPECT_EQ(game->card.currentGame, 0) << "only a resource game is rebuilt by the hub";
     }
     if (game->card.currentGame == 0) continue;
+    // Rada Raz Evez keeps its own level progress and plays no round of the framework.
+    if (game->card.currentGame == static_cast<int>(CurrentGame::DrawOneLine)) continue;
     EXPECT_NE(game->keyScheme, KeyScheme::None);
     EXPECT_NE(game->tableRow, kNoTableRow);
   }

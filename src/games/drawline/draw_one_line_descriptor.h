@@ -1,0 +1,10 @@
+// Rada Raz Evez as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kDrawOneLineGame;
+
+}  // namespace zv
