@@ -2,7 +2,8 @@
 // continuous stroke) exists when the segments form one connected piece with zero or two points of
 // odd degree. FindEulerTrail returns such a trail as the points visited in order (segments + 1
 // entries), starting at an odd point when there is one. Points are numbered from 1; segments
-// naming a point outside 1..pointCount have no trail. Deterministic; any thread.
+// naming a point outside 1..pointCount have no trail. The one-stroke graph rules
+// (games/common/one_stroke) decide, on the points numbered from 0. Deterministic; any thread.
 #pragma once
 
 #include <optional>
