@@ -12,6 +12,8 @@
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
+#include "games/training/shapejudgement/shape_judgement_descriptor.h"
+#include "games/training/spaceshapes/space_shapes_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
 namespace zv {
@@ -22,7 +24,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kMemoryPathsGame,
     &coming_soon::kRemindMatrixGame,
     &coming_soon::kRecallBallGame,
-    &coming_soon::kShapeJudgmentGame,
+    &kShapeJudgementGame,
     &kQuickThinkingGame,
     &coming_soon::kCoffeeMakerGame,
     &kZozuravIvududaGame,
@@ -44,7 +46,7 @@ const GameDescriptor* const kGames[] = {
     &kColorHarmonyGame,
     &coming_soon::kIdenticalCardsGame,
     &coming_soon::kTwistHolesGame,
-    &coming_soon::kSpaceShapesGame,
+    &kSpaceShapesGame,
     &kBillingGame,
     &kDodirTwistGame,
     &kMCQGame,
