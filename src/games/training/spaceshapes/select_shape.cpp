@@ -23,7 +23,7 @@ bool SelectShape::OnPointerClick(PointerEvent&) {
 void SelectShape::Reveal() {
   GameObject* shape = ObjectPtr();
   const Vec2 size = shape->Rect()->SizeDelta() * kHaloGrowth;
-  Visual ring = Visual::MakeShape(ShapeKind::Ring, theme::kGold);
+  Visual ring = Visual::MakeShape(ShapeKind::Ring, Color::White());
   ring.ringThickness = size.x * 0.07f;
   Image* halo = CreateImage(shape, "Halo", ring, {0.5f, 0.5f}, {}, size);
   halo->raycastTarget = false;

@@ -1,5 +1,6 @@
 #include "games/training/spaceshapes/space_shapes_game.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,30 +18,35 @@ namespace {
 
 using SpaceShapes::kColourLists;
 
-constexpr Vec2 kSkyCentre{0, -110};
-constexpr Vec2 kSkySize{1010, 1440};
+// The sky fills the height between the level caption and the foot of the screen.
+constexpr float kSkyWidth = 1010;
+constexpr float kSkyTop = 410;    // below the top of the canvas
+constexpr float kSkyBottom = 60;  // above its foot
+constexpr float kDesignHeight = 1920 - kSkyTop - kSkyBottom;
 constexpr int kColumns = 5;
 constexpr int kRows = 6;
 constexpr float kShapeSize = 128;
 const Color kSky = Color::Hex(0x1B2247);
 const Color kStar = Color::Hex(0xDCE3FF);
 
-// A fixed small offset per place, so the shapes look scattered rather than on a grid.
+// A fixed small offset per place (a fraction of a cell), so the shapes look scattered rather
+// than on a grid.
 Vec2 Jitter(int place) {
   const unsigned h = static_cast<unsigned>(place) * 2654435761u;
-  const float x = static_cast<float>(h % 61) - 30;
-  const float y = static_cast<float>((h / 61) % 51) - 25;
-  return {x, y};
+  return {(static_cast<float>(h % 61) - 30) / 200, (static_cast<float>((h / 61) % 51) - 25) / 240};
 }
 
+// The centres of a 5 x 6 grid of cells inside a margin, each moved by its jitter, as fractions
+// of the sky.
 std::vector<Vec2> FieldPlaces() {
+  constexpr float kMarginX = 0.02f, kMarginY = 0.03f;
+  const float cellW = (1 - 2 * kMarginX) / kColumns, cellH = (1 - 2 * kMarginY) / kRows;
   std::vector<Vec2> places;
-  const float cellW = (kSkySize.x - 40) / kColumns, cellH = (kSkySize.y - 80) / kRows;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column) {
-      const Vec2 cell{kSkyCentre.x + (static_cast<float>(column) - (kColumns - 1) / 2.0f) * cellW,
-                      kSkyCentre.y + ((kRows - 1) / 2.0f - static_cast<float>(row)) * cellH};
-      places.push_back(cell + Jitter(row * kColumns + column));
+      const Vec2 jitter = Jitter(row * kColumns + column);
+      places.push_back({kMarginX + (static_cast<float>(column) + 0.5f + jitter.x) * cellW,
+                        1 - kMarginY - (static_cast<float>(row) + 0.5f + jitter.y) * cellH});
     }
   return places;
 }
@@ -65,19 +71,26 @@ GameObject* BuildRightAnim(GameObject* parent) { return BuildAnswerMark(parent, 
 GameObject* BuildWrongAnim(GameObject* parent) { return BuildAnswerMark(parent, false); }
 
 // The night sky with a sprinkle of small stars.
-void BuildSky(GameObject* panel) {
-  Image* sky = theme::CreateCard(panel, "Sky", {0.5f, 0.5f}, kSkyCentre, kSkySize, 48);
+GameObject* BuildSky(GameObject* panel) {
+  Image* sky = theme::CreateCard(panel, "Sky", {0.5f, 0.5f}, {}, {kSkyWidth, kDesignHeight}, 48);
   sky->color = kSky;
   sky->raycastTarget = false;
-  for (int i = 0; i < 40; ++i) {
-    const unsigned h = static_cast<unsigned>(i + 7) * 2246822519u;
-    const Vec2 at{static_cast<float>(h % 960) - 480, static_cast<float>((h / 960) % 1380) - 690};
-    const float size = 4.0f + static_cast<float>(h % 5);
+  RectTransform* rect = sky->Object().Rect();
+  rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+  rect->SetOffsets({-kSkyWidth / 2, kSkyBottom}, {kSkyWidth / 2, -kSkyTop});
+  // An even scatter (the plastic-number sequence), with sizes and brightness varying.
+  constexpr float kStepX = 0.7548777f, kStepY = 0.5698403f;
+  for (int i = 0; i < 48; ++i) {
+    const float fx = std::fmod(0.5f + kStepX * static_cast<float>(i), 1.0f);
+    const float fy = std::fmod(0.5f + kStepY * static_cast<float>(i), 1.0f);
+    const unsigned h = static_cast<unsigned>(i) * 2654435761u >> 16;
+    const float size = 4.0f + static_cast<float>(h % 6);
     Image* star = CreateImage(&sky->Object(), "Star" + std::to_string(i), Visual::MakeShape(ShapeKind::Circle, kStar),
-                              {0.5f, 0.5f}, at, {size, size});
+                              {0.02f + 0.96f * fx, 0.02f + 0.96f * fy}, {}, {size, size});
     star->color = kStar.WithAlpha(0.35f + 0.1f * static_cast<float>(h % 4));
     star->raycastTarget = false;
   }
+  return &sky->Object();
 }
 
 }  // namespace
@@ -102,7 +115,7 @@ GameObject* BuildSpaceShapesGame(GameObject* parent) {
   manager->RightAnim = BuildRightAnim;
   manager->WrongAnim = BuildWrongAnim;
 
-  BuildSky(game.panel);
+  manager->field = BuildSky(game.panel);
   // The shapes and the marks draw above the sky.
   game.controller->SetSiblingIndex(game.panel->SiblingIndex());
   BuildResultsScreen(game.root, *game.selection, game.look);

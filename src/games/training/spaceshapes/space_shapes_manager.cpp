@@ -44,6 +44,14 @@ Sequence Manager::GenLevelSequence(float delay) {
   UpdateScoreData();
 }
 
+Vec2 Manager::PlaceAt(int index) const {
+  const Vec2 f = ShapePos[static_cast<size_t>(index)];
+  const RectTransform* area = field ? field->Rect() : nullptr;
+  if (!area) return f;
+  const Rect b = area->WorldBounds();
+  return Object().InverseTransformPoint({b.x + f.x * b.w, b.y + f.y * b.h});
+}
+
 const std::vector<Figure>& Manager::Pictures() const {
   return board.colourList >= 0 ? colourShapes[static_cast<size_t>(board.colourList)] : allShapes;
 }
@@ -61,7 +69,7 @@ void Manager::BuildShapes() {
     const bool odd = static_cast<int>(i) == board.odd;
     // The odd shape's name lets scripts and tests find it; players only see the shapes.
     Image* image = CreateFigure(ObjectPtr(), odd ? "OddShape" : "Shape" + std::to_string(i), pictures[static_cast<size_t>(placed.picture)],
-                                ShapePos[static_cast<size_t>(placed.place)], shapeSize);
+                                PlaceAt(placed.place), shapeSize);
     image->raycastTarget = true;
     auto* select = image->Object().AddComponent<SelectShape>();
     if (odd) {

@@ -36,7 +36,8 @@ class Manager : public WithInstance<Manager, ClockedRound> {
   static constexpr float kNextBoardDelay = 1;
   static constexpr int kPointsPerRight = 50;
 
-  std::vector<Vec2> ShapePos;      // the places (anchored, under the controller); at least kMostShapes
+  std::vector<Vec2> ShapePos;      // the places, as fractions of the field (0..1, y up); at least kMostShapes
+  Ref<GameObject> field;           // the area the places spread over (it grows on tall screens)
   float shapeSize = 120;           // side of a shape on the field
   std::vector<Figure> allShapes;   // mixed colours: easy and medium boards
   // yellowShapes, BlueShapes, OrangeShapes, RedShapes, PurpleShapes: one colour each, hard boards.
@@ -74,6 +75,8 @@ class Manager : public WithInstance<Manager, ClockedRound> {
   Sequence GenLevelSequence(float delay);
   void BuildShapes();
   void ShowLevelNumber();
+  // Place `index` as an anchored position under the controller.
+  Vec2 PlaceAt(int index) const;
   const std::vector<Figure>& Pictures() const;
   void SpawnFeedback(const Template& effect, Vec2 at);
   SequenceHandle genLevel_ = 0;
