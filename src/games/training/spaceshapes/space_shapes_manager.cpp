@@ -127,7 +127,10 @@ void Manager::ResetData() {
   RightShapes = 0;
   ResetClock();
   levelID = 0;
-  if (GameHost* host = Host()) host->StopRound();
+  if (GameHost* host = Host()) {
+    host->StopRound();
+    host->HideLevelCaption();  // it would stay over the results
+  }
   // The next board still waiting belongs to the round being reset.
   if (genLevel_) {
     StopSequence(genLevel_);

@@ -9,7 +9,7 @@
 //   with no how-to-play panel. The odd shape scores 50 (RightShapes + 1, the stat); another
 //   vibrates lightly. Either way levelID + 1, the odd shape reveals itself and the next board
 //   comes 1 s later.
-//   Round end (clock at 0): bests, refresh, results shown, reset.
+//   Round end (clock at 0): bests, refresh, results shown, reset (the level caption hidden).
 // ResetData, run by the round end, the restart and the exit, also stops a next board still
 // waiting, so no board of a round appears, is counted or judged in the next one. Keys
 // "BestScore_"/"BestStat_" + "SpaceShapes". Manager::Instance is set in Awake and empties when

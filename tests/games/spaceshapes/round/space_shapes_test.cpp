@@ -156,6 +156,7 @@ TEST(SpaceShapesRound, NinetySecondsEndTheRoundWithTheBoardOnDisplayCounted) {
   EXPECT_TRUE(hub.Logged(ProgressionStatus::Complete, "SpaceShapes_Completed"));
   EXPECT_TRUE(hub.Shown("//LevelFinishPanel"));
   EXPECT_FALSE(hub.game->GameplayPanel->ActiveSelf());
+  EXPECT_FALSE(hub.Shown("//LevelNumberHolder"));
   EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "50%");
   EXPECT_EQ(hub.TextOf("//FinishScoreText"), "Score: 100");
   EXPECT_EQ(hub.TextOf("//FinishBestStatText"), "2");
