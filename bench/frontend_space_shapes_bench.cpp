@@ -1,10 +1,11 @@
 // Frame cost of Space Shapes at its busiest, in the whole app at 1080 x 1920 on the software
 // renderer (tick + draw list + redraw of what changed, as a window draws it). The busiest board
 // is a hard board of 20 shapes (19 alike and the odd one), found by dealing hard boards with the
-// game's own random source. Arg 0: the board waiting for its tap (nothing moves). Arg 1: the
-// answer cycle on such boards: the odd shape tapped as soon as a board shows, then the second
-// of its reveal (pulsing halo, tick mark, rising points) and the next board built; every board
-// that comes is dealt again until it has 20 shapes.
+// game's own random source. Arg 0: the board waiting for its tap (nothing moves, so little is
+// redrawn). Arg 1: the answer cycle on such boards: the odd shape tapped as soon as a board
+// shows, then the second of its reveal (pulsing halo, tick mark, rising points) and the next
+// board built; every board that comes is dealt again until it has 20 shapes. Arg 2: the waiting
+// board redrawn whole every frame (as a screenshot, or a window that lost its contents, draws).
 #include <benchmark/benchmark.h>
 
 #include "games/training/spaceshapes/space_shapes_manager.h"
@@ -17,7 +18,7 @@ namespace {
 using SpaceShapes::Manager;
 
 struct SpaceShapesFrame : AppFrame {
-  explicit SpaceShapesFrame(bool answering) : answering(answering) {
+  explicit SpaceShapesFrame(int mode) : answering(mode == 1), whole(mode == 2) {
     StartTrainingRound("SpaceShapes");
     game = Manager::Instance.Get();
     game->levelID = SpaceShapes::kLastMediumLevel + 1;
@@ -39,15 +40,19 @@ struct SpaceShapesFrame : AppFrame {
       FillBoard();
       TapObject(*scene, game->RightShape.Get());
     }
-    Frame();
+    if (whole)
+      FullFrame();
+    else
+      Frame();
   }
 
   bool answering = false;
+  bool whole = false;
   Manager* game = nullptr;
 };
 
 void BM_SpaceShapesBusiestBoardFrame(benchmark::State& state) {
-  SpaceShapesFrame app(state.range(0) != 0);
+  SpaceShapesFrame app(static_cast<int>(state.range(0)));
   long frames = 0;
   double shapes = 0;
   for (auto _ : state) {
@@ -60,7 +65,7 @@ void BM_SpaceShapesBusiestBoardFrame(benchmark::State& state) {
   state.counters["boards"] = app.game->TotalShapes;
   state.counters["still_playing"] = app.game->started ? 1 : 0;
 }
-BENCHMARK(BM_SpaceShapesBusiestBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpaceShapesBusiestBoardFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zv
