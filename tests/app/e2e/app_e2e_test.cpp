@@ -161,8 +161,9 @@ TEST_F(AppScripts, QuickThinkingRoundInArabicOnATallPhone) {
   ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "0", 1080, 2340));
 }
 
-// A game of Zezuri Zidorur by touches and a round of Plane Direction by swipes, in English and in
-// Arabic on a tall phone: some answers right and some wrong, a best stored, the results and back.
+// A game of Zezuri Zidorur by touches, a round of Plane Direction by swipes and rounds of Shape
+// Judgement and Space Shapes by taps, in English and in Arabic on a tall phone: some answers right
+// and some wrong, a best stored, the results and back.
 class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
   void PlayFromTheHub(const std::string& script, const std::string& game) {

@@ -1,6 +1,5 @@
 #include "games/training/spaceshapes/select_shape.h"
 
-#include "app/theme.h"
 #include "games/training/spaceshapes/space_shapes_manager.h"
 #include "platform/anim/tween.h"
 #include "platform/core/rect_transform.h"
