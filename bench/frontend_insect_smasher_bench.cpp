@@ -23,11 +23,7 @@ constexpr float kSmashDistance = InsectSmasher::kPlateRadius + 0.3f;  // units f
 
 struct InsectFrame : AppFrame {
   explicit InsectFrame(int swarm) : swarm(swarm) {
-    Frames(90);
-    GameManager::Instance->SelectGame(*Resources::Load("InsectSmasher"));
-    Frames(2);
-    Tap("//btnStartGameWithoutLevel");
-    Frames(120);  // countdown over, the first insect out
+    StartTrainingRound("InsectSmasher");
     game = Manager::Instance.Get();
     for (int i = 0; i < 60 * 20; ++i) Step();
   }

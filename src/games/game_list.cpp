@@ -17,6 +17,8 @@
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
+#include "games/training/shapejudgement/shape_judgement_descriptor.h"
+#include "games/training/spaceshapes/space_shapes_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 #include "games/wordsearch/word_search_descriptor.h"
 
@@ -28,7 +30,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kMemoryPathsGame,
     &coming_soon::kRemindMatrixGame,
     &coming_soon::kRecallBallGame,
-    &coming_soon::kShapeJudgmentGame,
+    &kShapeJudgementGame,
     &kQuickThinkingGame,
     &coming_soon::kCoffeeMakerGame,
     &kZozuravIvududaGame,
@@ -50,7 +52,7 @@ const GameDescriptor* const kGames[] = {
     &kColorHarmonyGame,
     &coming_soon::kIdenticalCardsGame,
     &coming_soon::kTwistHolesGame,
-    &coming_soon::kSpaceShapesGame,
+    &kSpaceShapesGame,
     &kBillingGame,
     &kDodirTwistGame,
     &kMCQGame,

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/app_builder.h"
+#include "app/game_manager.h"
 #include "frontend/headless_frame.h"
 #include "games/register_games.h"
+#include "platform/core/resources.h"
 #include "platform/input/script_pointer.h"
 #include "platform/services/shared_sounds.h"
 
@@ -20,6 +22,15 @@ struct AppFrame : HeadlessFrame {
   }
 
   void Frames(int n) { for (int i = 0; i < n; ++i) Frame(); }
+  // From the settled hub: opens the training game of `resource`, taps its start and runs the
+  // countdown out, so the round's first question or item is out.
+  void StartTrainingRound(const char* resource) {
+    Frames(90);
+    GameManager::Instance->SelectGame(*Resources::Load(resource));
+    Frames(2);
+    Tap("//btnStartGameWithoutLevel");
+    Frames(120);
+  }
   // Taps the active object at `path` and runs a tick (not drawn).
   void Tap(const char* path) {
     if (GameObject* o = scene->Find(path)) TapObject(*scene, o);

@@ -45,18 +45,6 @@ const GameDescriptor kRecallBallGame = {
     .tableRow = 2,
 };
 
-const GameDescriptor kShapeJudgmentGame = {
-    .card = {"ShapeJudgment", "Shape Judgement", "🔷", HubCategory::Memory,
-             static_cast<int>(CurrentGame::ShapeJudgement), "ShapeJudgement", true},
-    .howToPlayPanel = "ShapeJudgement",
-    .howToPlay = {"Cards move along a row of five places, one place after each answer.",
-                  "Does the middle card show the same shape as the card two places ahead of it, at the end of the row?", howto::kYesNo,
-                  howto::kClock},
-    .illustrate = howto::IllustrateShapeJudgement,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 3,
-};
-
 const GameDescriptor kCoffeeMakerGame = {
     .card = {"CoffeeMaker", "Coffee Maker", "☕", HubCategory::Memory,
              static_cast<int>(CurrentGame::CoffeeMaker), "CoffeeMaker", false},
@@ -157,18 +145,6 @@ const GameDescriptor kTwistHolesGame = {
                   "Any disk may go on any stick. Each solved puzzle scores 50 points.", howto::kClock},
     .illustrate = howto::IllustrateTwistHoles,
     .tableRow = 9,
-};
-
-const GameDescriptor kSpaceShapesGame = {
-    .card = {"SpaceShapes", "Space Shapes", "🪐", HubCategory::Maths,
-             static_cast<int>(CurrentGame::SpaceShapes), "SpaceShapes", true},
-    .howToPlayPanel = "SpaceShapes",
-    .howToPlay = {"Many shapes are scattered over the screen.",
-                  "Exactly one is different: tap it to score 50 points.",
-                  "One tap per board, right or wrong, brings the next; boards get harder after 11 and again after 21.", howto::kClock},
-    .illustrate = howto::IllustrateSpaceShapes,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 19,
 };
 
 }  // namespace zv::coming_soon

@@ -10,7 +10,6 @@ namespace zv::coming_soon {
 extern const GameDescriptor kMemoryPathsGame;
 extern const GameDescriptor kRemindMatrixGame;
 extern const GameDescriptor kRecallBallGame;
-extern const GameDescriptor kShapeJudgmentGame;
 extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;
@@ -20,6 +19,5 @@ extern const GameDescriptor kRationalCarGame;
 extern const GameDescriptor kLaserBallsGame;
 extern const GameDescriptor kIdenticalCardsGame;
 extern const GameDescriptor kTwistHolesGame;
-extern const GameDescriptor kSpaceShapesGame;
 
 }  // namespace zv::coming_soon

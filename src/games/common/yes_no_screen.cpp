@@ -9,8 +9,6 @@ namespace zv {
 
 namespace {
 
-// Between the question card and the answer buttons, so the marks never hide the question.
-constexpr Vec2 kFeedbackPosition{0, -300};
 constexpr float kButtonX = 230;
 constexpr float kButtonY = -560;
 constexpr float kButtonSize = 270;
@@ -41,12 +39,18 @@ YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec) {
   return game;
 }
 
+YesNoButtons CreateYesNoButtons(GameObject* panel, const std::string& yesLabel, const std::string& noLabel) {
+  YesNoButtons buttons;
+  buttons.no = AnswerButton(panel, "btnNo", theme::kIconClose, theme::kBad, kButtonX, noLabel);
+  buttons.yes = AnswerButton(panel, "btnYes", theme::kIconCheck, theme::kGood, -kButtonX, yesLabel);
+  return buttons;
+}
+
 void FinishYesNoGame(YesNoGame& game, YesNoRound& round) {
-  AddWeakListener(AnswerButton(game.panel, "btnNo", theme::kIconClose, theme::kBad, kButtonX, game.noLabel), round,
-                  &YesNoRound::btnNo);
-  AddWeakListener(AnswerButton(game.panel, "btnYes", theme::kIconCheck, theme::kGood, -kButtonX, game.yesLabel),
-                  round, &YesNoRound::btnYes);
-  FinishAnswerGame(game, round, kFeedbackPosition);
+  const YesNoButtons buttons = CreateYesNoButtons(game.panel, game.yesLabel, game.noLabel);
+  AddWeakListener(buttons.no, round, &YesNoRound::btnNo);
+  AddWeakListener(buttons.yes, round, &YesNoRound::btnYes);
+  FinishAnswerGame(game, round, kYesNoFeedbackPosition);
 }
 
 }  // namespace zv

@@ -12,6 +12,7 @@
 
 namespace zv {
 
+class Button;
 class YesNoRound;
 
 struct YesNoGameSpec {
@@ -31,6 +32,17 @@ struct YesNoGame : AnswerGame {
 
 YesNoGame BeginYesNoGame(GameObject* parent, const YesNoGameSpec& spec);
 void FinishYesNoGame(YesNoGame& game, YesNoRound& round);
+
+// Where the tick and cross marks pop, between the question card and the buttons.
+inline constexpr Vec2 kYesNoFeedbackPosition{0, -300};
+
+struct YesNoButtons {
+  Button* yes = nullptr;
+  Button* no = nullptr;
+};
+// The two answer buttons with their captions on `panel`, for a game whose controller is not a
+// YesNoRound (it adds its own listeners).
+YesNoButtons CreateYesNoButtons(GameObject* panel, const std::string& yesLabel, const std::string& noLabel);
 
 // The whole game: BeginYesNoGame, a `Round` on the controller, `buildCard(game, round)` for the
 // question card, FinishYesNoGame. Returns the game root.

@@ -1,0 +1,10 @@
+// Shape Judgement as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kShapeJudgementGame;
+
+}  // namespace zv

@@ -1,0 +1,10 @@
+// Space Shapes as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kSpaceShapesGame;
+
+}  // namespace zv
