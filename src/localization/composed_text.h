@@ -3,7 +3,7 @@
 // space before punctuation (list separators: ListSeparator in languages.h). Results are unshaped:
 // compose the whole line, then pass it through ShapeForDisplay. Main thread only.
 //
-// Plural forms: a counted noun is looked up by its source entry (the Part's text, e.g.
+// Plural forms: a counted noun is looked up by its source entry (the English key, e.g.
 // "move(s)"). The translation holds the language's forms by CLDR category, for example
 // "one=# coup|many=# de coups|other=# coups", where '#' stands for the number as composed
 // ("3", "24.5"); a category the entry leaves out falls back to "other", and a form without '#'

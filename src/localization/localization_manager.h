@@ -10,7 +10,7 @@
 // matches the repeat). Translations are shaped for display (RtlShaper::Shape) when the settings
 // store's "cLanguage" is 0 or 4 (the scene's services; no shaping without them). A target list
 // shorter than the source leaves texts whose entry is missing unchanged. A few source entries keep
-// the Part's wording as their key but are shown in a corrected form (source_display.h) wherever
+// their original wording as the key but are shown in a corrected form (source_display.h) wherever
 // the lookup ends on the source entry itself (English, or a list that copies it). Main thread only.
 #pragma once
 
