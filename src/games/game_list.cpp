@@ -12,6 +12,7 @@
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
+#include "games/training/recallball/recall_ball_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 
 namespace zv {
@@ -21,7 +22,7 @@ namespace {
 const GameDescriptor* const kGames[] = {
     &coming_soon::kMemoryPathsGame,
     &coming_soon::kRemindMatrixGame,
-    &coming_soon::kRecallBallGame,
+    &kRecallTheBallGame,
     &coming_soon::kShapeJudgmentGame,
     &kQuickThinkingGame,
     &coming_soon::kCoffeeMakerGame,
