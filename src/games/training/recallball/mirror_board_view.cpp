@@ -39,9 +39,9 @@ BoxCollider3D* HitBox(GameObject* o, Vec2 size, bool trigger) {
   return box;
 }
 
-// A glow of `color` behind a disc, shown on its own.
-GameObject* Glow(GameObject* light, const char* name, Color color, float cell) {
-  GameObject* glow = &Picture(light, name, ShapeKind::Circle, color.WithAlpha(0.3f), {}, {cell * 0.9f, cell * 0.9f})->Object();
+// The source's glow: a halo behind a disc, shown on its own.
+GameObject* Glow(GameObject* light, Color color, float cell) {
+  GameObject* glow = &Picture(light, "On", ShapeKind::Circle, color.WithAlpha(0.3f), {}, {cell * 0.9f, cell * 0.9f})->Object();
   Picture(glow, "Disc", ShapeKind::Circle, color, {}, {cell * 0.5f, cell * 0.5f});
   glow->SetActive(false);
   return glow;
@@ -65,10 +65,15 @@ GameObject* BuildLight(Manager& board, int number, Vec2 at, float cell) {
   light->SetTag("Light");
   light->SetLocalRotation(LightDegrees(SideOf(size, number)));
   Picture(light, "Bulb", ShapeKind::Circle, kBulbOff, {}, {cell * 0.44f, cell * 0.44f});
-  GameObject* on = Glow(light, "On", kSourceOn, cell);
+  GameObject* on = Glow(light, kSourceOn, cell);
   Image* arrow = Picture(on, "Arrow", ShapeKind::Polygon, kSourceOn, {0, cell * 0.5f}, {cell * 0.24f, cell * 0.16f});
   arrow->visual.polygon = {{0.5f, 1}, {0, 0}, {1, 0}};
-  Glow(light, "Arrived", theme::kGood, cell);
+  // The light the ball leaves by: a ring around the bulb, so a mark over the bulb stays clear.
+  GameObject* arrived = &Picture(light, "Arrived", ShapeKind::Circle, theme::kGood.WithAlpha(0.22f), {},
+                                 {cell * 0.9f, cell * 0.9f})->Object();
+  Picture(arrived, "Ring", ShapeKind::Ring, theme::kGood, {}, {cell * 0.62f, cell * 0.62f})->visual.ringThickness =
+      cell * 0.08f;
+  arrived->SetActive(false);
   HitBox(light, {cell * 0.7f, cell * 0.7f}, false);
 
   auto* front = light->AddComponent<myCells>();

@@ -55,7 +55,6 @@ void Manager::SetUp(const Deal& dealt) {
     hitArea->SetEnabled(false);  // out of the caster now, freed at the end of the frame
     Destroy(hitArea);
   }
-  if (auto* button = source->GetComponent<Button>()) button->interactable = false;
   if (auto* picture = source->GetComponent<Graphic>()) picture->raycastTarget = false;
   for (size_t cell = 0; cell < cells.size(); ++cell)
     if (const Tilt tilt = deal.board.cells[cell]; tilt != Tilt::None)
@@ -94,6 +93,7 @@ Sequence Manager::StartLevel() {
     if (auto* fade = bar.GetComponent<BarFade>()) fade->Play();
   });
   canClick = true;
+  if (onChoosing) onChoosing();
 }
 
 bool Manager::PathKnown() const {

@@ -1,11 +1,11 @@
 // RecallTheBall::Manager: one board of Recall the Ball (Manager::Instance is the running one).
 // Once the hub's round runs, the pause panel is hidden and the board is not `started`, it deals
 // itself (StartGameplay, from the rules' DealBoard on the scene's Random): the source light
-// loses its hit area (its 3D collider and its tap), mirror bars go on the dealt cells (GenBar:
+// loses its hit area (its 3D collider and its tap, with no look of its own until it lights), mirror bars go on the dealt cells (GenBar:
 // a copy of `barTemplate` under the cell, the cell untagged, turned +45° or −45°), wayPoints
 // starts with the source, whose Reflection then traces the path through the 3D ray caster, and
 // StartLevel shows the mirrors: bars hidden 0.5 s, shown 2 s, the source's "On" lit, 0.1 s, the
-// bars fade out (BarFade) and canClick is set. A tap on a light (SelectLight) counts once per
+// bars fade out (BarFade), canClick is set and onChoosing called. A tap on a light (SelectLight) counts once per
 // board, only while canClick and the hub accepts play taps: the bars show again, SelectedLight
 // is that light and the ball (a copy of `ballTemplate`) is sent along the traced wayPoints
 // (genLight). The first light the ball enters goes to onBallArrived with whether it is the one
@@ -43,6 +43,8 @@ class Manager : public Component {
   Ref<GameObject> SelectedLight;
   Ref<GameObject> ball;
   bool started = false;
+  // The mirrors have faded: a light may be chosen now.
+  std::function<void()> onChoosing;
   // The ball reached `light`; `right` when it is SelectedLight.
   std::function<void(GameObject& light, bool right)> onBallArrived;
 

@@ -30,6 +30,16 @@ GameObject* BuildMark(GameObject* parent, bool right) {
   return holder;
 }
 
+// A line under the board.
+GameObject* Hint(GameObject* panel, const char* name, const char* text) {
+  Text* hint = CreateLabel(panel, name, text, theme::kBodySize, theme::kInkSoft, {0.5f, 0}, {0, 150}, {960, 120});
+  hint->raycastTarget = false;
+  hint->bestFit = true;
+  hint->minFontSize = theme::kMinTextSize;
+  hint->Object().SetActive(false);
+  return &hint->Object();
+}
+
 }  // namespace
 
 GameObject* BuildRecallTheBallGame(GameObject* parent) {
@@ -47,11 +57,8 @@ GameObject* BuildRecallTheBallGame(GameObject* parent) {
   levels->RightAnim = [](GameObject* p) { return BuildMark(p, true); };
   levels->WrongAnim = [](GameObject* p) { return BuildMark(p, false); };
 
-  Text* hint = CreateLabel(game.panel, "LightHint", "Tap the light where the ball will leave the board.", theme::kBodySize,
-                           theme::kInkSoft, {0.5f, 0}, {0, 150}, {960, 120});
-  hint->raycastTarget = false;
-  hint->bestFit = true;
-  hint->minFontSize = theme::kMinTextSize;
+  levels->MirrorsHint = Hint(game.panel, "MirrorsHint", "Remember the mirrors!");
+  levels->LightHint = Hint(game.panel, "LightHint", "Tap the light where the ball will leave the board.");
   BuildResultsScreen(game.root, *game.selection, game.look);
   RequireAnswerGameWiring(game.spec.key, *game.selection);
   return game.root;

@@ -50,6 +50,10 @@ void Levels::genLevel() {
   Manager* board = buildBoard(panel, BoardTemplates()[static_cast<size_t>(progress.levelID)]);
   if (!board) return;
   currentLevel = board->ObjectPtr();
+  board->onChoosing = [self = Ref<Levels>(this)] {
+    if (Levels* levels = self.Get()) levels->ShowHint(true);
+  };
+  ShowHint(false);
   board->onBallArrived = [self = Ref<Levels>(this)](GameObject& light, bool right) {
     if (Levels* levels = self.Get()) levels->Judge(light, right);
   };
@@ -58,6 +62,11 @@ void Levels::genLevel() {
                                            "/" + std::to_string(kTrials)));
   // The first board comes with the round's countdown and its own sound.
   if (progress.TrialID > 1) PlayGameStartSound();
+}
+
+void Levels::ShowHint(bool choosing) {
+  if (GameObject* mirrors = MirrorsHint.Get()) mirrors->SetActive(!choosing);
+  if (GameObject* light = LightHint.Get()) light->SetActive(choosing);
 }
 
 void Levels::SpawnAt(const Template& effect, GameObject* light) {

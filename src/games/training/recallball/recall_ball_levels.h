@@ -32,6 +32,8 @@ class Levels : public TrainingGame {
   // Builds a board of `tmpl` under `parent` and returns its Manager.
   std::function<Manager*(GameObject* parent, const BoardTemplate& tmpl)> buildBoard;
   Template RightAnim, WrongAnim;  // created at a light of the board
+  // The play area's lines: while the mirrors show, and once a light may be chosen.
+  Ref<GameObject> MirrorsHint, LightHint;
 
   TrialProgress progress;
 
@@ -61,6 +63,7 @@ class Levels : public TrainingGame {
   void RemoveBoard();
   // The pending next board stopped, the board removed, the counters back to a new game.
   void ClearGame();
+  void ShowHint(bool choosing);
   SequenceHandle next_ = 0;
 };
 
