@@ -13,8 +13,6 @@
 
 namespace zv::RecallTheBall {
 
-Ref<Manager> Manager::Instance;
-
 namespace {
 
 constexpr float kBarDegrees = 45;
@@ -24,12 +22,6 @@ void ShowPicture(GameObject& o, bool shown) {
 }
 
 }  // namespace
-
-void Manager::Awake() { Instance = this; }
-
-void Manager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
-}
 
 void Manager::Update() {
   if (started) return;

@@ -16,14 +16,14 @@
 #include <functional>
 #include <vector>
 
+#include "games/common/with_instance.h"
 #include "games/training/recallball/rules/trials.h"
 #include "platform/core/scene.h"
 
 namespace zv::RecallTheBall {
 
-class Manager : public Component {
+class Manager : public WithInstance<Manager, Component> {
  public:
-  static Ref<Manager> Instance;
   static constexpr float kHiddenSeconds = 0.5f;
   static constexpr float kShowSeconds = 2;
   static constexpr float kSourceSeconds = 0.1f;
@@ -62,8 +62,6 @@ class Manager : public Component {
   bool PathKnown() const;
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
  private:

@@ -15,6 +15,7 @@ const GameDescriptor kRecallTheBallGame = {
                   "Tap the light where the ball will leave the board: 90 points when right.",
                   "The game lasts 15 trials."},
     .illustrate = howto::IllustrateRecallTheBall,
+    .keyScheme = KeyScheme::Prefixed,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 2,
     .build = BuildRecallTheBallGame,

@@ -16,19 +16,7 @@
 
 namespace zv::RecallTheBall {
 
-Ref<Levels> Levels::Instance;
-
 int Levels::TableOrder() const { return kRecallTheBallGame.tableRow; }
-
-void Levels::Awake() {
-  TrainingGame::Awake();
-  Instance = this;
-}
-
-void Levels::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
-  TrainingGame::OnDestroy();
-}
 
 void Levels::Start() {
   progress = {};

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "games/training/recallball/rules/trials.h"
+#include "games/common/with_instance.h"
 #include "hub/training_game.h"
 #include "platform/core/scene.h"
 
@@ -22,9 +23,8 @@ namespace zv::RecallTheBall {
 
 class Manager;
 
-class Levels : public TrainingGame {
+class Levels : public WithInstance<Levels, TrainingGame> {
  public:
-  static Ref<Levels> Instance;
   static constexpr float kNextTrialSeconds = 2;
 
   Ref<GameObject> GameplayPanel;  // the play area, the boards' parent
@@ -48,9 +48,7 @@ class Levels : public TrainingGame {
   bool NextPending() const { return next_ != 0; }
 
  protected:
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   bool OnRoundStart() override;
   bool OnRestart() override;
   bool OnExit() override;
