@@ -22,7 +22,7 @@ bool Reflection::Trace() {
   Vec3 from = Object().Position() + heading * (startinfOffset * scale);
   Physics3D& physics = Physics3D::Of(GetScene());
   for (int step = 0; step < maxReflectionCount; ++step) {
-    const auto hit = physics.Raycast(from, heading, maxStepDistance * scale);
+    const auto hit = physics.Raycast(from, heading, maxStepDistance * scale, ~0u, /*hitTriggers=*/false);
     if (!hit) {
       from = from + heading * (maxStepDistance * scale);
       continue;

@@ -8,7 +8,8 @@
 // the path marks ("LightTrace") is appended to the board's wayPoints after the source, in order.
 // Reaching an object tagged "Light" activates the board's LightTraces and disables the
 // component: the path is known. A cast without a hit moves the start maxStepDistance further.
-// Distances are in the board's local units (scaled to world units by the light's lossy scale).
+// The cast passes through triggers (the path marks, the ball), so a trace is the same whenever
+// it runs. Distances are in the board's local units (scaled to world units by the light's lossy scale).
 // Main thread only.
 #pragma once
 
