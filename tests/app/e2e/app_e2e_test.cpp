@@ -180,17 +180,17 @@ TEST_P(TrainingGameScripts, PlaneDirectionBySwipes) { PlayFromTheHub("plane_dire
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
-// A game of Recall the Ball from the hub on the boards dealt for its seed: 10 of 15 trials right.
-void ExpectRecallTheBallGame(const RunResult& r) {
+// A game of Recall the Ball from the hub on the boards dealt for its seed, in English and in
+// Arabic on a tall phone: 10 of 15 trials right, 90 points each.
+class RecallTheBallScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+TEST_P(RecallTheBallScripts, AGameByTapsToTheResultsAndBack) {
+  const auto [language, height] = GetParam();
+  const RunResult r = PlayExpectingShots("recall_ball_round.zvs", 6, language, 1080, height);
   EXPECT_EQ(PrintedBests(r.out, "RecallTheBall"), std::pair(900, 10)) << r.out;
   EXPECT_NE(r.out.find("//AccurateTextValue=67%"), std::string::npos) << r.out;
 }
-TEST_F(AppScripts, RecallTheBallByTapsToTheResultsAndBack) {
-  ExpectRecallTheBallGame(PlayExpectingShots("recall_ball_round.zvs", 6, "1"));
-}
-TEST_F(AppScripts, RecallTheBallInArabicOnATallPhone) {
-  ExpectRecallTheBallGame(PlayExpectingShots("recall_ball_round.zvs", 6, "0", 1080, 2340));
-}
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, RecallTheBallScripts,
+                         ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 
