@@ -17,6 +17,7 @@
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
+#include "games/training/recallball/recall_ball_descriptor.h"
 #include "games/training/shapejudgement/shape_judgement_descriptor.h"
 #include "games/training/spaceshapes/space_shapes_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
@@ -29,7 +30,7 @@ namespace {
 const GameDescriptor* const kGames[] = {
     &coming_soon::kMemoryPathsGame,
     &coming_soon::kRemindMatrixGame,
-    &coming_soon::kRecallBallGame,
+    &kRecallTheBallGame,
     &kShapeJudgementGame,
     &kQuickThinkingGame,
     &coming_soon::kCoffeeMakerGame,

@@ -32,19 +32,6 @@ const GameDescriptor kRemindMatrixGame = {
     .tableRow = 1,
 };
 
-const GameDescriptor kRecallBallGame = {
-    .card = {"RecallBall", "Recall the Ball", "⚽", HubCategory::Memory,
-             static_cast<int>(CurrentGame::RecallTheBall), "RecallTheBall", true},
-    .howToPlayPanel = "RecallTheBall",
-    .howToPlay = {"Mirrors appear on the board for 2 seconds, then hide.",
-                  "A light switches on: a ball leaves from it and bounces off the mirrors.",
-                  "Tap the light where the ball will leave the board: 90 points when right.",
-                  "The game lasts 15 trials."},
-    .illustrate = howto::IllustrateRecallTheBall,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 2,
-};
-
 const GameDescriptor kCoffeeMakerGame = {
     .card = {"CoffeeMaker", "Coffee Maker", "☕", HubCategory::Memory,
              static_cast<int>(CurrentGame::CoffeeMaker), "CoffeeMaker", false},

@@ -9,7 +9,6 @@ namespace zv::coming_soon {
 
 extern const GameDescriptor kMemoryPathsGame;
 extern const GameDescriptor kRemindMatrixGame;
-extern const GameDescriptor kRecallBallGame;
 extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;

@@ -186,6 +186,18 @@ TEST_P(TrainingGameScripts, SpaceShapesByTaps) { PlayFromTheHub("space_shapes_ro
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
+// A game of Recall the Ball from the hub on the boards dealt for its seed, in English and in
+// Arabic on a tall phone: 10 of 15 trials right, 90 points each.
+class RecallTheBallScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+TEST_P(RecallTheBallScripts, AGameByTapsToTheResultsAndBack) {
+  const auto [language, height] = GetParam();
+  const RunResult r = PlayExpectingShots("recall_ball_round.zvs", 6, language, 1080, height);
+  EXPECT_EQ(PrintedBests(r.out, "RecallTheBall"), std::pair(900, 10)) << r.out;
+  EXPECT_NE(r.out.find("//AccurateTextValue=67%"), std::string::npos) << r.out;
+}
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, RecallTheBallScripts,
+                         ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
+
 TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi_level1.zvs", 4); }
 TEST_F(AppScripts, JoinTheCirclesLevelOneSolvedByADragFromTheHub) { PlayExpectingShots("join_the_circles_level1.zvs", 4); }
 

@@ -1,0 +1,10 @@
+// Recall the Ball as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kRecallTheBallGame;
+
+}  // namespace zv
