@@ -7,7 +7,6 @@
 
 namespace zv::coming_soon {
 
-extern const GameDescriptor kMemoryPathsGame;
 extern const GameDescriptor kRemindMatrixGame;
 extern const GameDescriptor kRecallBallGame;
 extern const GameDescriptor kShapeJudgmentGame;
@@ -24,7 +23,6 @@ extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;
 extern const GameDescriptor kRationalCarGame;
 extern const GameDescriptor kLaserBallsGame;
-extern const GameDescriptor kIdenticalCardsGame;
 extern const GameDescriptor kTwistHolesGame;
 extern const GameDescriptor kSpaceShapesGame;
 
