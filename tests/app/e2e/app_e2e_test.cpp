@@ -161,8 +161,9 @@ TEST_F(AppScripts, QuickThinkingRoundInArabicOnATallPhone) {
   ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "0", 1080, 2340));
 }
 
-// A game of Zezuri Zidorur by touches and a round of Plane Direction by swipes, in English and in
-// Arabic on a tall phone: some answers right and some wrong, a best stored, the results and back.
+// A game of Zezuri Zidorur by touches, a round of Plane Direction by swipes, a round of Identical
+// Cards and a game of Memory Paths by taps, in English and in Arabic on a tall phone: some answers
+// right and some wrong, a best stored, the results and back.
 class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
   void PlayFromTheHub(const std::string& script, const std::string& game) {
@@ -177,6 +178,8 @@ class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterf
 
 TEST_P(TrainingGameScripts, ZezuriZidorurByTouches) { PlayFromTheHub("insect_smasher_round.zvs", "InsectSmasher"); }
 TEST_P(TrainingGameScripts, PlaneDirectionBySwipes) { PlayFromTheHub("plane_direction_round.zvs", "PlaneDirection"); }
+TEST_P(TrainingGameScripts, IdenticalCardsByTaps) { PlayFromTheHub("identical_cards_round.zvs", "IdenticalCards"); }
+TEST_P(TrainingGameScripts, MemoryPathsByTaps) { PlayFromTheHub("memory_paths_round.zvs", "MemoryPath"); }
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 

@@ -1,5 +1,7 @@
 #include "games/training/identicalcards/level_manager.h"
 
+#include <algorithm>
+
 #include "app/game_host.h"
 #include "app/sound_manager.h"
 #include "app/ui_texts.h"
@@ -11,6 +13,7 @@
 #include "hub/round_records.h"
 #include "hub/round_results.h"
 #include "localization/localization_manager.h"
+#include "platform/core/rect_transform.h"
 #include "platform/services/services.h"
 
 namespace zv::IdenticalCards {
@@ -20,6 +23,7 @@ Ref<LevelManager> LevelManager::Instance;
 namespace {
 
 constexpr const char* kFirstTimeKey = "IDFT";
+constexpr float kCanvasHeight = 1920;  // the height the board area is laid out for
 
 ISettingsStore& Store(const Component& c) { return *c.GetScene().GetServices().settings; }
 
@@ -60,7 +64,10 @@ void LevelManager::GenLevel() {
   if (index < 0 || !buildBoard || !GameplayPanel) return;
   levelID = index;
   const BoardSpec& spec = Levels[static_cast<size_t>(index)];
-  Manager* board = buildBoard(GameplayPanel.Get(), spec, pictures, boardCentre, boardArea, accent);
+  // A taller screen gives the board its extra height (the HUD stays at the top).
+  Vec2 area = boardArea;
+  if (const RectTransform* panel = GameplayPanel->Rect()) area.y += std::max(0.0f, panel->Size().y - kCanvasHeight);
+  Manager* board = buildBoard(GameplayPanel.Get(), spec, pictures, boardCentre, area, accent);
   if (!board) return;
   currentLevel = board->ObjectPtr();
   board->Deal(DealPictures(spec, *GetScene().GetServices().random));
