@@ -15,8 +15,6 @@
 
 namespace zv::IdenticalCards {
 
-Ref<Manager> Manager::Instance;
-
 namespace {
 
 constexpr float kCardAspect = 0.78f;  // width / height
@@ -24,12 +22,6 @@ constexpr float kMaxCardWidth = 300;
 constexpr float kGap = 22;
 
 }  // namespace
-
-void Manager::Awake() { Instance = this; }
-
-void Manager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
-}
 
 void Manager::Deal(std::vector<int> pictures) {
   board = CardBoard(std::move(pictures));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/training/identicalcards/rules/card_boards.h"
+#include "games/common/with_instance.h"
 #include "platform/core/object.h"
 
 namespace zv {
@@ -21,9 +22,8 @@ namespace zv::IdenticalCards {
 
 class CardManager;
 
-class Manager : public Component {
+class Manager : public WithInstance<Manager, Component> {
  public:
-  static Ref<Manager> Instance;
   static constexpr float kJudgeDelay = 0.5f;
 
   CardBoard board{{}};                   // pictures and the cards face up
@@ -39,10 +39,6 @@ class Manager : public Component {
   void callCheckResult();
   // The try waiting for its judgement is dropped (the board is being replaced).
   void StopPending() { CancelInvoke(); }
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
 };
 
 // A card of the board: its index, its look and the picture on its face.

@@ -18,8 +18,6 @@
 
 namespace zv::IdenticalCards {
 
-Ref<LevelManager> LevelManager::Instance;
-
 namespace {
 
 constexpr const char* kFirstTimeKey = "IDFT";
@@ -33,24 +31,10 @@ RoundKeys Keys() { return RoundKeys::Of(kIdenticalCardsGame.card.currentGame); }
 
 int LevelManager::TableOrder() const { return kIdenticalCardsGame.tableRow; }
 
-void LevelManager::Awake() {
-  ClockedRound::Awake();
-  Instance = this;
-}
-
-void LevelManager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
-  ClockedRound::OnDestroy();
-}
-
 void LevelManager::Start() {
   timer = kRoundSeconds;
   UpdateScoreData();
-  ISettingsStore& store = Store(*this);
-  if (store.GetInt(kFirstTimeKey) == 0) {
-    store.SetInt(Keys().bestStat, kNoResultStat);
-    store.SetInt(kFirstTimeKey, 5);
-  }
+  SeedLowerIsBetterStat(Store(*this), Keys(), kFirstTimeKey);
 }
 
 void LevelManager::GenLevel() {
@@ -150,7 +134,7 @@ void LevelManager::UpdateStats() {
 void LevelManager::UpdateScoreData() {
   if (LevelSelection* selection = RoundSelection(*this))
     RefreshScoreData(*selection, Store(*this), Keys(), {Score, AccuracyPercent(RightLevels, TotalLevels)},
-                     {.noResultValue = kNoResultStat});
+                     {.noResultValue = kNoLowerStatYet});
 }
 
 bool LevelManager::OnRoundStart() {

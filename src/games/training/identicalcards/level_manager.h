@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "games/common/with_instance.h"
 #include "games/training/identicalcards/rules/card_boards.h"
 #include "hub/round_clock.h"
 #include "platform/core/scene.h"
@@ -19,9 +20,8 @@ namespace zv::IdenticalCards {
 
 class Manager;
 
-class LevelManager : public ClockedRound {
+class LevelManager : public WithInstance<LevelManager, ClockedRound> {
  public:
-  static Ref<LevelManager> Instance;
   static constexpr float kNextBoardDelay = 0.5f;
   static constexpr int kPointsPerPair = 50;
 
@@ -51,9 +51,7 @@ class LevelManager : public ClockedRound {
   int TableOrder() const override;
 
  protected:
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   void BeginPlay() override { GenLevel(); }
   void EndRound() override;
   bool OnRoundStart() override;

@@ -14,19 +14,7 @@
 
 namespace zv::MemoryPaths {
 
-Ref<Manager> Manager::Instance;
-
 int Manager::TableOrder() const { return kMemoryPathsGame.tableRow; }
-
-void Manager::Awake() {
-  TrainingGame::Awake();
-  Instance = this;
-}
-
-void Manager::OnDestroy() {
-  if (Instance.Get() == this) Instance.Reset();
-  TrainingGame::OnDestroy();
-}
 
 void Manager::Start() { UpdateScoreData(); }
 

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "games/common/with_instance.h"
 #include "games/training/memorypaths/rules/house_sequence.h"
 #include "hub/training_game.h"
 #include "platform/core/scene.h"
@@ -21,9 +22,8 @@ namespace zv::MemoryPaths {
 class BallPath;
 class HouseSelect;
 
-class Manager : public TrainingGame {
+class Manager : public WithInstance<Manager, TrainingGame> {
  public:
-  static Ref<Manager> Instance;
   static constexpr float kNextSequenceDelay = 2;
   static constexpr int kPointsPerHouse = 50;
   static constexpr float kResultsDelay = 0.8f;  // from the wrong tap to the results
@@ -57,9 +57,7 @@ class Manager : public TrainingGame {
   int TableOrder() const override;
 
  protected:
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
   bool OnRoundStart() override;
   bool OnRestart() override;
   bool OnExit() override;

@@ -12,6 +12,7 @@
 #include "games/training/identicalcards/identical_cards_game.h"
 #include "games/training/identicalcards/level_manager.h"
 #include "hub/round/round_hub_fixture.h"
+#include "hub/round_records.h"
 
 namespace zv {
 namespace {
@@ -65,7 +66,7 @@ struct CardsHub : testing::RoundHub {
 TEST(IdenticalCardsRound, TheFirstOpeningStoresTheNoResultMarkerShownAsZero) {
   CardsHub hub;
   EXPECT_EQ(hub.Settings().GetInt("IDFT"), 5);
-  EXPECT_EQ(hub.Settings().GetInt("BestStat_IdenticalCards"), IdenticalCards::kNoResultStat);
+  EXPECT_EQ(hub.Settings().GetInt("BestStat_IdenticalCards"), kNoLowerStatYet);
   EXPECT_EQ(hub.TextOf("//BestStatStartScreenText"), "0");
 }
 

@@ -14,9 +14,6 @@ class Random;
 
 namespace zv::IdenticalCards {
 
-// Lowest number of turns stored before any result (lower is better; shown as "0").
-inline constexpr int kNoResultStat = 5000000;
-
 struct BoardSpec {
   int columns = 2;
   int rows = 2;
