@@ -14,6 +14,7 @@ const GameDescriptor kIdenticalCardsGame = {
     .howToPlay = {"Tap two cards to turn them over.", "Equal pictures stay face up; others turn back.",
                   "Each pair scores 50 points. Clear the board to get a bigger one.", howto::kClock},
     .illustrate = howto::IllustrateIdenticalCards,
+    .keyScheme = KeyScheme::Prefixed,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 13,
     .build = BuildIdenticalCardsGame,

@@ -37,13 +37,17 @@ void LevelManager::Start() {
   SeedLowerIsBetterStat(Store(*this), Keys(), kFirstTimeKey);
 }
 
-void LevelManager::GenLevel() {
-  if (GameObject* old = currentLevel.Get()) {
-    if (auto* board = old->GetComponent<Manager>()) board->StopPending();
-    old->SetActive(false);
-    Destroy(old);
+void LevelManager::DropBoard() {
+  if (GameObject* board = currentLevel.Get()) {
+    if (auto* manager = board->GetComponent<Manager>()) manager->StopPending();
+    board->SetActive(false);  // gone from taps now, freed at the end of the frame
+    Destroy(board);
   }
   currentLevel.Reset();
+}
+
+void LevelManager::GenLevel() {
+  DropBoard();
   const int index = BoardIndexFor(levelID, static_cast<int>(Levels.size()));
   if (index < 0 || !buildBoard || !GameplayPanel) return;
   levelID = index;
@@ -107,12 +111,7 @@ void LevelManager::EndRound() {
 }
 
 void LevelManager::ResetData() {
-  if (GameObject* board = currentLevel.Get()) {
-    if (auto* manager = board->GetComponent<Manager>()) manager->StopPending();
-    board->SetActive(false);  // gone from taps now, freed at the end of the frame
-    Destroy(board);
-  }
-  currentLevel.Reset();
+  DropBoard();
   levelID = 0;
   Score = 0;
   TotalLevels = 0;

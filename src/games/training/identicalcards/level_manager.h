@@ -59,6 +59,8 @@ class LevelManager : public WithInstance<LevelManager, ClockedRound> {
   bool OnExit() override;
 
  private:
+  // The board on display goes, with its pending judgement and next board.
+  void DropBoard();
   void OnTurn();
   void OnPair();
   void CheckComplete();

@@ -16,6 +16,7 @@ const GameDescriptor kMemoryPathsGame = {
                   "Each right house scores 50 points. Paths start at 3 houses and grow to 7 as you go.",
                   "The first wrong house ends the game."},
     .illustrate = howto::IllustrateMemoryPath,
+    .keyScheme = KeyScheme::Prefixed,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 0,
     .build = BuildMemoryPathsGame,
