@@ -25,9 +25,7 @@ struct CardsHub : testing::RoundHub {
     game = LevelManager::Instance.Get();
   }
   void StartRound() {
-    ASSERT_TRUE(Tap("//btnStartGameWithoutLevel"));
-    Seconds(1.95f);
-    Frames(1);
+    ASSERT_TRUE(StartAndCountDown());
     ASSERT_TRUE(game->currentLevel);
   }
   IdenticalCards::Manager& Board() const { return *game->currentLevel->GetComponent<IdenticalCards::Manager>(); }

@@ -24,11 +24,7 @@ struct PathsHub : testing::RoundHub {
     Open(BuildMemoryPathsGame);
     game = Manager::Instance.Get();
   }
-  void StartRound() {
-    ASSERT_TRUE(Tap("//btnStartGameWithoutLevel"));
-    Seconds(1.95f);
-    Frames(1);
-  }
+  void StartRound() { ASSERT_TRUE(StartAndCountDown()); }
   int Balls() const { return static_cast<int>(game->village->GetComponentsInChildren<BallPath>(true).size()); }
   int ShownHouses() const {
     int shown = 0;
