@@ -12,8 +12,10 @@
 #include "games/training/billing/billing_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
+#include "games/training/identicalcards/identical_cards_descriptor.h"
 #include "games/training/insectsmasher/insect_smasher_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
+#include "games/training/memorypaths/memory_paths_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
@@ -28,7 +30,7 @@ namespace zv {
 namespace {
 
 const GameDescriptor* const kGames[] = {
-    &coming_soon::kMemoryPathsGame,
+    &kMemoryPathsGame,
     &coming_soon::kRemindMatrixGame,
     &kRecallTheBallGame,
     &kShapeJudgementGame,
@@ -51,7 +53,7 @@ const GameDescriptor* const kGames[] = {
     &kPlaneDirectionGame,
     &coming_soon::kLaserBallsGame,
     &kColorHarmonyGame,
-    &coming_soon::kIdenticalCardsGame,
+    &kIdenticalCardsGame,
     &coming_soon::kTwistHolesGame,
     &kSpaceShapesGame,
     &kBillingGame,

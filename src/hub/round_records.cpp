@@ -27,6 +27,12 @@ bool UpdateBestScore(ISettingsStore& store, const RoundKeys& keys, int score) {
   return true;
 }
 
+void SeedLowerIsBetterStat(ISettingsStore& store, const RoundKeys& keys, const std::string& firstTimeKey) {
+  if (store.GetInt(firstTimeKey) != 0) return;
+  store.SetInt(keys.bestStat, kNoLowerStatYet);
+  store.SetInt(firstTimeKey, 5);
+}
+
 bool UpdateBestStat(ISettingsStore& store, const RoundKeys& keys, int stat, StatOrder order) {
   const int best = store.GetInt(keys.bestStat);
   const bool better = order == StatOrder::HigherIsBetter ? best < stat : stat < best;

@@ -26,6 +26,13 @@ struct RoundKeys {
 // Whether a higher or a lower statistic is the better one (moves, times).
 enum class StatOrder { HigherIsBetter, LowerIsBetter };
 
+// The stored best of a lower-is-better statistic before any result (shown as "0").
+inline constexpr int kNoLowerStatYet = 5000000;
+
+// Once per installation (while the integer `firstTimeKey` reads 0): the best statistic is set to
+// kNoLowerStatYet and `firstTimeKey` to 5.
+void SeedLowerIsBetterStat(ISettingsStore& store, const RoundKeys& keys, const std::string& firstTimeKey);
+
 // Writes `score` when it is higher than the stored best; true when it wrote.
 bool UpdateBestScore(ISettingsStore& store, const RoundKeys& keys, int score);
 // Writes `stat` when it is better than the stored best by `order`; true when it wrote.

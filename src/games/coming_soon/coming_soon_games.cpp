@@ -6,19 +6,6 @@
 
 namespace zv::coming_soon {
 
-const GameDescriptor kMemoryPathsGame = {
-    .card = {"MemoryPaths", "Memory Paths", "🏠", HubCategory::Memory,
-             static_cast<int>(CurrentGame::MemoryPath), "MemoryPath", true},
-    .howToPlayPanel = "MemoryPathTutorial",
-    .howToPlay = {"Watch the ball travel from house to house.",
-                  "Then tap the houses in the order the ball visited them, starting with the house it set off from.",
-                  "Each right house scores 50 points. Paths start at 3 houses and grow to 7 as you go.",
-                  "The first wrong house ends the game."},
-    .illustrate = howto::IllustrateMemoryPath,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 0,
-};
-
 const GameDescriptor kRemindMatrixGame = {
     .card = {"RemindMatrix", "Reduve Vivuzo", "🧩", HubCategory::Memory,
              static_cast<int>(CurrentGame::RemindMatrix), "RemindMatrix", true},
@@ -110,17 +97,6 @@ const GameDescriptor kLaserBallsGame = {
     .illustrate = howto::IllustrateLaserBalls,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 11,
-};
-
-const GameDescriptor kIdenticalCardsGame = {
-    .card = {"IdenticalCards", "Identical Cards", "🎴", HubCategory::Focus,
-             static_cast<int>(CurrentGame::IdenticalCards), "IdenticalCards", true},
-    .howToPlayPanel = "IdenticalCards",
-    .howToPlay = {"Tap two cards to turn them over.", "Equal pictures stay face up; others turn back.",
-                  "Each pair scores 50 points. Clear the board to get a bigger one.", howto::kClock},
-    .illustrate = howto::IllustrateIdenticalCards,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 13,
 };
 
 const GameDescriptor kTwistHolesGame = {

@@ -7,7 +7,6 @@
 
 namespace zv::coming_soon {
 
-extern const GameDescriptor kMemoryPathsGame;
 extern const GameDescriptor kRemindMatrixGame;
 extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kPackUpGame;
@@ -16,7 +15,6 @@ extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;
 extern const GameDescriptor kRationalCarGame;
 extern const GameDescriptor kLaserBallsGame;
-extern const GameDescriptor kIdenticalCardsGame;
 extern const GameDescriptor kTwistHolesGame;
 
 }  // namespace zv::coming_soon

@@ -164,9 +164,9 @@ TEST_F(AppScripts, QuickThinkingRoundInArabicOnATallPhone) {
   ExpectQuickThinkingRound(PlayExpectingShots("quick_thinking_round.zvs", 5, "0", 1080, 2340));
 }
 
-// A game of Zezuri Zidorur by touches, a round of Plane Direction by swipes and rounds of Shape
-// Judgement and Space Shapes by taps, in English and in Arabic on a tall phone: some answers right
-// and some wrong, a best stored, the results and back.
+// Training games played from the hub (Zezuri Zidorur by touches, Plane Direction by swipes, the
+// others by taps), in English and in Arabic on a tall phone: some answers right and some wrong, a
+// best stored, the results and back.
 class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
   void PlayFromTheHub(const std::string& script, const std::string& game) {
@@ -183,6 +183,8 @@ TEST_P(TrainingGameScripts, ZezuriZidorurByTouches) { PlayFromTheHub("insect_sma
 TEST_P(TrainingGameScripts, PlaneDirectionBySwipes) { PlayFromTheHub("plane_direction_round.zvs", "PlaneDirection"); }
 TEST_P(TrainingGameScripts, ShapeJudgementByTaps) { PlayFromTheHub("shape_judgement_round.zvs", "ShapeJudgement"); }
 TEST_P(TrainingGameScripts, SpaceShapesByTaps) { PlayFromTheHub("space_shapes_round.zvs", "SpaceShapes"); }
+TEST_P(TrainingGameScripts, IdenticalCardsByTaps) { PlayFromTheHub("identical_cards_round.zvs", "IdenticalCards"); }
+TEST_P(TrainingGameScripts, MemoryPathsByTaps) { PlayFromTheHub("memory_paths_round.zvs", "MemoryPath"); }
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 

@@ -36,6 +36,14 @@ class RoundHub : public AppTestScene {
     return game;
   }
 
+  // Taps the start screen's start button and runs the 3-2-1 countdown into the round.
+  bool StartAndCountDown() {
+    if (!Tap("//btnStartGameWithoutLevel")) return false;
+    Seconds(1.95f);
+    Frames(1);
+    return true;
+  }
+
   int Plays(const std::string& clip) const {
     const auto& plays = Fakes().audio->plays;
     return static_cast<int>(std::count_if(plays.begin(), plays.end(), [&](const AudioPlay& p) { return p.name == clip; }));

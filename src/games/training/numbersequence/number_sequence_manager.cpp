@@ -40,11 +40,7 @@ void Manager::OnDestroy() {
 
 void Manager::Start() {
   UpdateScoreData(0);
-  ISettingsStore& store = Store(*this);
-  if (store.GetInt(kFirstTimeKey) == 0) {
-    store.SetInt(Keys().bestStat, kNoResultStat);
-    store.SetInt(kFirstTimeKey, 5);
-  }
+  SeedLowerIsBetterStat(Store(*this), Keys(), kFirstTimeKey);
 }
 
 LevelSelection* Manager::Selection() const {

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "hub/round_records.h"
 #include "hub/training_game.h"
 #include "platform/core/scene.h"
 
@@ -28,7 +29,7 @@ struct GridSpec {
   float cellSize = 0;
 };
 
-inline constexpr int kNoResultStat = 5000000;
+inline constexpr int kNoResultStat = kNoLowerStatYet;
 
 class Manager : public TrainingGame {
  public:

@@ -1,0 +1,10 @@
+// Memory Paths as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kMemoryPathsGame;
+
+}  // namespace zv
