@@ -8,11 +8,13 @@
 #include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/insectsmasher/insect_smasher_descriptor.h"
+#include "games/training/laserballs/laser_balls_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
+#include "games/training/twistholes/twist_holes_descriptor.h"
 
 namespace zv {
 
@@ -40,10 +42,10 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kDodirFoodGame,
     &coming_soon::kRationalCarGame,
     &kPlaneDirectionGame,
-    &coming_soon::kLaserBallsGame,
+    &kLaserBallsGame,
     &kColorHarmonyGame,
     &coming_soon::kIdenticalCardsGame,
-    &coming_soon::kTwistHolesGame,
+    &kTwistHolesGame,
     &coming_soon::kSpaceShapesGame,
     &kBillingGame,
     &kDodirTwistGame,

@@ -167,18 +167,6 @@ const GameDescriptor kRationalCarGame = {
     .remoteKey = RemoteKey::Listed,
 };
 
-const GameDescriptor kLaserBallsGame = {
-    .card = {"LaserBalls", "Laser Balls", "🔦", HubCategory::Focus, static_cast<int>(CurrentGame::LaserBalls),
-             "LaserBalls", true},
-    .howToPlayPanel = "LaserBall",
-    .howToPlay = {"Balls are launched from the sides and fall.",
-                  "Slide the platform along the bottom to bounce each ball back up.",
-                  "Each ball that flies up through the scoring zone scores 50 points.", howto::kClock},
-    .illustrate = howto::IllustrateLaserBalls,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 11,
-};
-
 const GameDescriptor kIdenticalCardsGame = {
     .card = {"IdenticalCards", "Identical Cards", "🎴", HubCategory::Focus,
              static_cast<int>(CurrentGame::IdenticalCards), "IdenticalCards", true},
@@ -188,17 +176,6 @@ const GameDescriptor kIdenticalCardsGame = {
     .illustrate = howto::IllustrateIdenticalCards,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 13,
-};
-
-const GameDescriptor kTwistHolesGame = {
-    .card = {"TwistHoles", "Zadod Evozo", "🕳️", HubCategory::Focus,
-             static_cast<int>(CurrentGame::TwistHoles), "TwistHoles", false},
-    .howToPlayPanel = "TwistHoles",
-    .howToPlay = {"Stack the five disks on the sticks as the target picture shows.",
-                  "Tap a stick to lift its top disk, then tap the stick you want to put it on.",
-                  "Any disk may go on any stick. Each solved puzzle scores 50 points.", howto::kClock},
-    .illustrate = howto::IllustrateTwistHoles,
-    .tableRow = 9,
 };
 
 const GameDescriptor kSpaceShapesGame = {

@@ -23,9 +23,7 @@ extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;
 extern const GameDescriptor kRationalCarGame;
-extern const GameDescriptor kLaserBallsGame;
 extern const GameDescriptor kIdenticalCardsGame;
-extern const GameDescriptor kTwistHolesGame;
 extern const GameDescriptor kSpaceShapesGame;
 
 }  // namespace zv::coming_soon

@@ -1,0 +1,54 @@
+#include "games/training/laserballs/ball_controller.h"
+
+#include "games/training/laserballs/laser_ball_manager.h"
+#include "games/training/laserballs/rules/laser_launch.h"
+#include "platform/core/rect_transform.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace zv::LaserBall {
+
+void BallController::Start() {
+  if (!rb) rb = GetComponent<Rigidbody2D>();
+  addforce(0);
+}
+
+void BallController::addforce(float Upforce) {
+  Rigidbody2D* body = rb.Get();
+  if (!body) return;
+  body->SetVelocity({});
+  body->SetAngularVelocity(0);
+  const Vec2 push = PushVelocity(force, Upforce) * body->Mass();
+  body->AddRelativeForce(push, ForceMode2D::Impulse);
+}
+
+void BallController::ShowView() {
+  GameObject* v = view.Get();
+  Manager* m = manager.Get();
+  if (!v || !m) return;
+  const Vec3 p = Object().Position();
+  if (RectTransform* rect = v->Rect()) rect->SetAnchoredPosition(m->ToCanvas({p.x, p.y}));
+}
+
+void BallController::LateUpdate() { ShowView(); }
+
+void BallController::OnDestroy() {
+  if (view) Destroy(view.Get());
+}
+
+void BallController::OnCollisionEnter2D(const Collision2D& collision) {
+  if (!collision.object || collision.object->Name() != "Platform") return;
+  addforce(kBouncePush);
+  addscore = true;
+}
+
+void BallController::OnTriggerEnter2D(Collider2D& other) {
+  if (other.Object().Name() == "Des") Destroy(ObjectPtr());
+}
+
+void BallController::OnTriggerExit2D(Collider2D& other) {
+  if (!addscore || other.Object().Name() != "ScoreAdder" || IsPendingDestroy()) return;
+  if (Manager* m = manager.Get()) m->Scored(*this);
+}
+
+}  // namespace zv::LaserBall
