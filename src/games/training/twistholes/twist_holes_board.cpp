@@ -5,6 +5,7 @@
 #include "games/training/twistholes/stick_manager.h"
 #include "games/training/twistholes/twist_holes_looks.h"
 #include "hub/round_clock.h"
+#include "platform/core/scene.h"
 
 namespace zv::TwistHoles {
 
@@ -17,9 +18,26 @@ void Manager::OnDestroy() {
 }
 
 void Manager::Lay(const TwistHoles::Deal& dealt) {
+  Clear();
   GenDisks(dealt.sticks);
   GenTargetDisks(dealt.targets);
   canPlay = true;
+}
+
+void Manager::Clear() {
+  if (currentDisk) Destroy(currentDisk->ObjectPtr());
+  currentDisk.Reset();
+  Holder1.Reset();
+  Holder2.Reset();
+  for (auto& stick : StickHolders) {
+    if (!stick) continue;
+    for (auto& disk : stick->myDisks)
+      if (disk) Destroy(disk->ObjectPtr());
+    stick->myDisks.clear();
+  }
+  for (auto& picture : TargetHolders)
+    if (picture) ClearTargetSlots(*picture);
+  deal = {};
 }
 
 void Manager::GenDisks(const Stacks& sticks) {

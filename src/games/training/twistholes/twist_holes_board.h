@@ -32,10 +32,12 @@ class Manager : public Component {
   TwistHoles::Deal deal;  // targets, and the sticks as they stand now
   std::function<void()> onSolved;
 
-  // GenDisks and GenTargetDisks of `dealt`, then play opens.
+  // Clears the board, GenDisks and GenTargetDisks of `dealt`, then play opens.
   void Lay(const TwistHoles::Deal& dealt);
   void GenDisks(const Stacks& sticks);
   void GenTargetDisks(const Stacks& targets);
+  // No disks, no target shown, nothing lifted.
+  void Clear();
   void TapStick(StickManager& stick);
   // The travelling disk reached its destination's slot.
   void Landed(DiskMover& disk);

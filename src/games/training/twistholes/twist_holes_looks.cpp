@@ -85,9 +85,19 @@ GameObject* BuildTargetPicture(GameObject* board, int stick) {
   return picture;
 }
 
+void ClearTargetSlots(GameObject& picture) {
+  // Child 0 is the rod; the slots follow, bottom first.
+  for (size_t i = 1; i < picture.ChildCount(); ++i) {
+    GameObject* slot = picture.Child(i);
+    slot->SetActive(false);
+    slot->SetName("Slot" + std::to_string(i - 1));
+  }
+}
+
 bool FillTargetSlot(GameObject& picture, int colour) {
-  for (GameObject* slot : picture.Children()) {
-    if (slot->ActiveSelf() || slot->Name().rfind("Slot", 0) != 0) continue;
+  for (size_t i = 1; i < picture.ChildCount(); ++i) {
+    GameObject* slot = picture.Child(i);
+    if (slot->ActiveSelf()) continue;
     const Color c = DiskColor(colour);
     slot->SetActive(true);
     slot->GetComponent<Image>()->SetColor(c);

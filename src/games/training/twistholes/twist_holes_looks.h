@@ -42,6 +42,8 @@ GameObject* BuildDisk(GameObject* parent, int colour);
 GameObject* BuildTargetPicture(GameObject* board, int stick);
 // Shows the next hidden slot of a target picture in `colour`; false when all five show.
 bool FillTargetSlot(GameObject& picture, int colour);
+// Hides every slot of a target picture again.
+void ClearTargetSlots(GameObject& picture);
 void BuildBoardBase(GameObject* board);
 
 }  // namespace zv::TwistHoles
