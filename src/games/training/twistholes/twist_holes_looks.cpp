@@ -71,7 +71,7 @@ GameObject* BuildTargetPicture(GameObject* board, int stick) {
   GameObject* picture = board->GetScene().CreateObject("Target" + std::to_string(stick + 1), board);
   auto* rect = picture->AddComponent<RectTransform>();
   rect->SetSizeDelta({kStickSpacing * s * kUnit, 6 * kDiskHeight * s * kUnit});
-  rect->SetAnchoredPosition((kTargetCentre + Vec2{StickX(stick) * s, -kBaseY * s - 0.7f}) * kUnit);
+  rect->SetAnchoredPosition((kTargetCentre + Vec2{StickX(stick) * s, -kBaseY * s - 0.95f}) * kUnit);
   Shape(picture, "Rod", ShapeKind::RoundedRect, kWood, {0, (kBaseY + kRodTop) * 0.5f * s * kUnit},
         {kRodWidth * s * kUnit, (kRodTop - kBaseY) * s * kUnit}, kRodWidth * s * kUnit * 0.5f);
   for (int slot = 0; slot < kDisks; ++slot) {

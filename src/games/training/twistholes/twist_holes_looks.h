@@ -23,7 +23,7 @@ inline constexpr float kBaseY = -2.0f;                 // top of the plank
 inline constexpr float kDiskHeight = 0.36f;            // slot pitch
 inline constexpr float kDiskWidth = 1.8f;
 inline constexpr Vec2 kTargetCentre{0, 4.6f};          // the target card's centre, units
-inline constexpr float kTargetScale = 0.42f;           // target pictures against the sticks
+inline constexpr float kTargetScale = 0.6f;            // target pictures against the sticks
 // A stick's touch column: from below the plank to above the lift height.
 inline constexpr float kColumnCentreY = -0.55f;
 inline constexpr float kColumnHeight = 3.5f;
