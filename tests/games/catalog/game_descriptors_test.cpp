@@ -59,8 +59,9 @@ TEST(GameDescriptors, BuiltGamesAreCompleteAndAreTheOnlyOnesRegistered) {
     EXPECT_EQ(Resources::Load(game->card.resource) != nullptr, game->build != nullptr);
     if (!game->build) continue;
     // The configuration's lists name every game but Zadod Evozo, which keeps its built-in place.
-    if (std::string_view(game->card.key) != "TwistHoles")
+    if (std::string_view(game->card.key) != "TwistHoles") {
       EXPECT_NE(game->remoteKey, RemoteKey::None) << "a built game is placed by the configuration";
+    }
     if (game->rebuildStart) {
       EXPECT_EQ(game->card.currentGame, 0) << "only a resource game is rebuilt by the hub";
     }
