@@ -3,6 +3,7 @@
 #include "games/training/laserballs/laser_ball_manager.h"
 #include "games/training/laserballs/rules/laser_launch.h"
 #include "platform/core/rect_transform.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -26,8 +27,12 @@ void BallController::ShowView() {
   GameObject* v = view.Get();
   Manager* m = manager.Get();
   if (!v || !m) return;
+  // Physics steps at its own rate; the picture is carried on by the time the steps have not
+  // used yet, so it moves smoothly at any frame rate.
   const Vec3 p = Object().Position();
-  if (RectTransform* rect = v->Rect()) rect->SetAnchoredPosition(m->ToCanvas({p.x, p.y}));
+  const float ahead = static_cast<float>(GetScene().Time().fixedAccumulator);
+  const Vec2 at = Vec2{p.x, p.y} + (rb ? rb->Velocity() * ahead : Vec2{});
+  if (RectTransform* rect = v->Rect()) rect->SetAnchoredPosition(m->ToCanvas(at));
 }
 
 void BallController::LateUpdate() { ShowView(); }

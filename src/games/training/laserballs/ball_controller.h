@@ -2,7 +2,8 @@
 // with its Rigidbody2D (rb) and CircleCollider2D. When it first runs it calls addforce(0), a
 // sideways push only. Touching the platform bounces it (addforce(kBouncePush)) and sets addscore;
 // leaving the scoring zone with addscore set scores it (the manager destroys it); entering the
-// loss zone destroys it. Its picture on the canvas (view) follows it each frame and dies with it.
+// loss zone destroys it. Its picture on the canvas (view) follows it each frame, carried on by the
+// time since the last physics step, and dies with it.
 // Main thread only.
 #pragma once
 

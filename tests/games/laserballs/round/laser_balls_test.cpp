@@ -75,6 +75,26 @@ TEST(LaserBallsRound, TheFirstBallComesAtOnceTheNextTwoSecondsLaterThenEveryTwoA
   EXPECT_EQ(hub.game->TotalBalls, 3);
 }
 
+// Physics steps at 50 Hz and frames come at 60 Hz: the picture still moves on every frame, by
+// about the same distance, instead of standing still on frames without a step.
+TEST(LaserBallsRound, AFallingBallsPictureMovesOnEveryFrame) {
+  LaserHub hub;
+  hub.StartRound();
+  Ref<BallController> ball = hub.FirstBall();
+  hub.Seconds(0.3f);
+  float last = ball->view->Rect()->AnchoredPosition().y, lastStep = 0;
+  for (int i = 0; i < 20; ++i) {
+    hub.Frames(1);
+    const float y = ball->view->Rect()->AnchoredPosition().y, step = last - y;
+    EXPECT_GT(step, 0);
+    if (lastStep > 0) {
+      EXPECT_NEAR(step, lastStep, lastStep * 0.5f);
+    }
+    last = y;
+    lastStep = step;
+  }
+}
+
 TEST(LaserBallsRound, ABallBouncedOffThePlatformScoresAsItLeavesTheZone) {
   LaserHub hub;
   hub.StartRound();
