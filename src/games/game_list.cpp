@@ -14,6 +14,7 @@
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/identicalcards/identical_cards_descriptor.h"
 #include "games/training/insectsmasher/insect_smasher_descriptor.h"
+#include "games/training/laserballs/laser_balls_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/memorypaths/memory_paths_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
@@ -23,6 +24,7 @@
 #include "games/training/shapejudgement/shape_judgement_descriptor.h"
 #include "games/training/spaceshapes/space_shapes_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
+#include "games/training/twistholes/twist_holes_descriptor.h"
 #include "games/wordsearch/word_search_descriptor.h"
 
 namespace zv {
@@ -51,10 +53,10 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kDodirFoodGame,
     &coming_soon::kRationalCarGame,
     &kPlaneDirectionGame,
-    &coming_soon::kLaserBallsGame,
+    &kLaserBallsGame,
     &kColorHarmonyGame,
     &kIdenticalCardsGame,
-    &coming_soon::kTwistHolesGame,
+    &kTwistHolesGame,
     &kSpaceShapesGame,
     &kBillingGame,
     &kDodirTwistGame,

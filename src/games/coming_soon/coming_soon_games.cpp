@@ -87,27 +87,4 @@ const GameDescriptor kRationalCarGame = {
     .remoteKey = RemoteKey::Listed,
 };
 
-const GameDescriptor kLaserBallsGame = {
-    .card = {"LaserBalls", "Laser Balls", "🔦", HubCategory::Focus, static_cast<int>(CurrentGame::LaserBalls),
-             "LaserBalls", true},
-    .howToPlayPanel = "LaserBall",
-    .howToPlay = {"Balls are launched from the sides and fall.",
-                  "Slide the platform along the bottom to bounce each ball back up.",
-                  "Each ball that flies up through the scoring zone scores 50 points.", howto::kClock},
-    .illustrate = howto::IllustrateLaserBalls,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 11,
-};
-
-const GameDescriptor kTwistHolesGame = {
-    .card = {"TwistHoles", "Zadod Evozo", "🕳️", HubCategory::Focus,
-             static_cast<int>(CurrentGame::TwistHoles), "TwistHoles", false},
-    .howToPlayPanel = "TwistHoles",
-    .howToPlay = {"Stack the five disks on the sticks as the target picture shows.",
-                  "Tap a stick to lift its top disk, then tap the stick you want to put it on.",
-                  "Any disk may go on any stick. Each solved puzzle scores 50 points.", howto::kClock},
-    .illustrate = howto::IllustrateTwistHoles,
-    .tableRow = 9,
-};
-
 }  // namespace zv::coming_soon

@@ -14,7 +14,5 @@ extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;
 extern const GameDescriptor kRationalCarGame;
-extern const GameDescriptor kLaserBallsGame;
-extern const GameDescriptor kTwistHolesGame;
 
 }  // namespace zv::coming_soon

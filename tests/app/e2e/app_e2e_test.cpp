@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 
 #include <regex>
+#include <sstream>
 
 #include "robotic_flow_drags.h"
 #include "games/common/one_stroke/one_stroke_graph.h"
+#include "games/training/twistholes/rules/twist_deal.h"
+#include "games/training/twistholes/twist_holes_looks.h"
 #include "support/binary_runner.h"
 
 namespace zv {
@@ -26,6 +29,11 @@ class AppScripts : public BinaryTest {
   std::vector<fs::path> Play(const std::string& name, RunResult& result, const std::string& language = "",
                              const std::string& size = "1080x1920", const std::string& drags = "") {
     std::string text = testing::ReadWholeFile(kScripts / name);
+                             const std::string& size = "1080x1920") {
+    return PlayText(testing::ReadWholeFile(kScripts / name), result, language, size);
+  }
+  std::vector<fs::path> PlayText(std::string text, RunResult& result, const std::string& language,
+                                 const std::string& size) {
     const std::string out = (dir_ / "shots").string();
     fs::create_directories(out);
     text = std::regex_replace(text, std::regex("@OUT@"), out);
@@ -185,6 +193,58 @@ TEST_P(TrainingGameScripts, ShapeJudgementByTaps) { PlayFromTheHub("shape_judgem
 TEST_P(TrainingGameScripts, SpaceShapesByTaps) { PlayFromTheHub("space_shapes_round.zvs", "SpaceShapes"); }
 TEST_P(TrainingGameScripts, IdenticalCardsByTaps) { PlayFromTheHub("identical_cards_round.zvs", "IdenticalCards"); }
 TEST_P(TrainingGameScripts, MemoryPathsByTaps) { PlayFromTheHub("memory_paths_round.zvs", "MemoryPath"); }
+TEST_P(TrainingGameScripts, LaserBallsByDrags) { PlayFromTheHub("laser_balls_round.zvs", "LaserBalls"); }
+
+// The disks on "Stick1".."Stick3" or the shown slots of "Target1".."Target3" (`prefix`) in a dump
+// of the board, bottom first, as colour indices.
+TwistHoles::Stacks DumpedStacks(const std::string& dump, const std::string& prefix) {
+  TwistHoles::Stacks stacks;
+  int current = -1;
+  std::istringstream lines(dump);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, std::regex("^  (\\w+?)(\\d) rect="))) {
+      current = m[1] == prefix ? std::stoi(m[2]) - 1 : -1;
+    } else if (current >= 0 && std::regex_search(line, m, std::regex("^    (\\w+) rect="))) {
+      for (int colour = 0; colour < TwistHoles::kDisks; ++colour)
+        if (m[1] == TwistHoles::DiskName(colour)) stacks[static_cast<size_t>(current)].push_back(colour);
+    } else if (!line.starts_with("    ")) {
+      current = -1;
+    }
+  }
+  return stacks;
+}
+
+// Zadod Evozo from the hub: a first run dumps the seeded first deal; the rules solve it from the
+// dumped sticks and targets, and a second run plays those moves by taps on the sticks, gets the
+// 50 points and the next deal, and plays on to the results and back.
+TEST_P(TrainingGameScripts, ZadodEvozoFirstDealSolvedFromTheDump) {
+  const auto [language, height] = GetParam();
+  const std::string size = "1080x" + std::to_string(height);
+  std::string script = testing::ReadWholeFile(kScripts / "twist_holes_round.zvs");
+  RunResult deal;
+  PlayText(std::regex_replace(script, std::regex("@MOVES@"), "quit"), deal, language, size);
+  ASSERT_EQ(deal.status, 0) << deal.err;
+  const TwistHoles::Stacks sticks = DumpedStacks(deal.out, "Stick"), targets = DumpedStacks(deal.out, "Target");
+  const auto moves = TwistHoles::Solve(sticks, targets);
+  ASSERT_TRUE(moves) << deal.out;
+  ASSERT_FALSE(moves->empty()) << deal.out;
+  std::string taps;
+  for (const TwistHoles::Move m : *moves)
+    taps += "tap //Stick" + std::to_string(m.from + 1) + "\nwait 0.05\ntap //Stick" + std::to_string(m.to + 1) +
+            "\nwait 0.6\n";
+  taps += "wait 1.3\nexpect-text //txtScore 50\nexpect-active //Board";
+  // The second run starts as afresh as the first (no second-launch prompts).
+  fs::remove_all(dir_ / "data");
+  fs::create_directories(dir_ / "data");
+  RunResult r;
+  const auto shots = PlayText(std::regex_replace(script, std::regex("@MOVES@"), taps), r, language, size);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(shots.size(), 4u);
+  for (const fs::path& shot : shots) ExpectShot(shot, 1080, height);
+  EXPECT_EQ(PrintedBests(r.out, "TwistHoles"), std::pair(50, 1)) << r.out;
+  EXPECT_NE(r.out.find("//AccurateTextValue=50%"), std::string::npos) << r.out;
+}
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "app/current_game.h"
 #include "app/game_descriptor.h"
@@ -57,7 +58,10 @@ TEST(GameDescriptors, BuiltGamesAreCompleteAndAreTheOnlyOnesRegistered) {
     SCOPED_TRACE(game->card.key);
     EXPECT_EQ(Resources::Load(game->card.resource) != nullptr, game->build != nullptr);
     if (!game->build) continue;
-    EXPECT_NE(game->remoteKey, RemoteKey::None) << "a built game is placed by the configuration";
+    // The configuration's lists name every game but Zadod Evozo, which keeps its built-in place.
+    if (std::string_view(game->card.key) != "TwistHoles") {
+      EXPECT_NE(game->remoteKey, RemoteKey::None) << "a built game is placed by the configuration";
+    }
     if (game->rebuildStart) {
       EXPECT_EQ(game->card.currentGame, 0) << "only a resource game is rebuilt by the hub";
     }

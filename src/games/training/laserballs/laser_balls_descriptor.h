@@ -1,0 +1,10 @@
+// Laser Balls as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kLaserBallsGame;
+
+}  // namespace zv

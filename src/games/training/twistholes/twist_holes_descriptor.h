@@ -1,0 +1,10 @@
+// Zadod Evozo as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kTwistHolesGame;
+
+}  // namespace zv
