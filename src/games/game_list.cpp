@@ -13,6 +13,7 @@
 #include "games/training/insectsmasher/insect_smasher_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
+#include "games/training/packup/pack_up_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
@@ -38,7 +39,7 @@ const GameDescriptor* const kGames[] = {
     &kWordSearchGame,
     &coming_soon::kDrawOneLineGame,
     &kNumberSequenceGame,
-    &coming_soon::kPackUpGame,
+    &kPackUpGame,
     &coming_soon::kMatchUpGame,
     &coming_soon::kSpatialMatchUpGame,
     &coming_soon::kDodirFoodGame,

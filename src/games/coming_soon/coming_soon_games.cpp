@@ -85,18 +85,6 @@ const GameDescriptor kDrawOneLineGame = {
     .remoteKey = RemoteKey::ReadOnly,
 };
 
-const GameDescriptor kPackUpGame = {
-    .card = {"PackUp", "Pack Up", "🧳", HubCategory::Speed, static_cast<int>(CurrentGame::PackUp), "PackUp",
-             true},
-    .howToPlayPanel = "PackUp",
-    .howToPlay = {"The bag lies open with its sides laid flat.",
-                  "Tap an empty pocket to put the camera in it; the bag then folds shut.",
-                  "Right when the pocket that folds onto the camera is empty too: 50 points.", howto::kClock},
-    .illustrate = howto::IllustratePackUp,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 6,
-};
-
 const GameDescriptor kMatchUpGame = {
     .card = {"MatchUp", "Match Up", "🃏", HubCategory::Speed, static_cast<int>(CurrentGame::MatchUp),
              "MatchUp", true},

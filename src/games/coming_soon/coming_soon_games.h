@@ -14,7 +14,6 @@ extern const GameDescriptor kShapeJudgmentGame;
 extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kSquidGame;
 extern const GameDescriptor kDrawOneLineGame;
-extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;

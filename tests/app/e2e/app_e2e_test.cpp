@@ -179,6 +179,7 @@ class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterf
 
 TEST_P(TrainingGameScripts, ZezuriZidorurByTouches) { PlayFromTheHub("insect_smasher_round.zvs", "InsectSmasher"); }
 TEST_P(TrainingGameScripts, PlaneDirectionBySwipes) { PlayFromTheHub("plane_direction_round.zvs", "PlaneDirection"); }
+TEST_P(TrainingGameScripts, PackUpByTaps) { PlayFromTheHub("pack_up_round.zvs", "PackUp"); }
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
