@@ -8,6 +8,7 @@
 #include "games/hanoi/tower_of_hanoi_descriptor.h"
 #include "games/onegosketch/one_go_sketch_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
+#include "games/training/coffeemaker/coffee_maker_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/insectsmasher/insect_smasher_descriptor.h"
@@ -29,7 +30,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kRecallBallGame,
     &coming_soon::kShapeJudgmentGame,
     &kQuickThinkingGame,
-    &coming_soon::kCoffeeMakerGame,
+    &kCoffeeMakerGame,
     &kZozuravIvududaGame,
     &kOneGoSketchGame,
     &coming_soon::kSquidGame,

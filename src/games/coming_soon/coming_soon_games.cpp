@@ -57,17 +57,6 @@ const GameDescriptor kShapeJudgmentGame = {
     .tableRow = 3,
 };
 
-const GameDescriptor kCoffeeMakerGame = {
-    .card = {"CoffeeMaker", "Coffee Maker", "☕", HubCategory::Memory,
-             static_cast<int>(CurrentGame::CoffeeMaker), "CoffeeMaker", false},
-    .howToPlayPanel = "CoffeeGameTutorial",
-    .howToPlay = {"Customers order one or two portions of an ingredient.",
-                  "Tap an ingredient to put it in the selected cup (twice for a double order), then tap the fill button of its machine.",
-                  "A cup that matches an open order earns 1000 points.",
-                  "Tap an empty cup to select it, or a cup with an ingredient to throw it away. Each level lasts a set time."},
-    .illustrate = howto::IllustrateCoffeeMaker,
-};
-
 const GameDescriptor kSquidGame = {
     .card = {"Squid", "Squid", "🪡", HubCategory::NewGames, 0, "Squid", true},
     .remoteKey = RemoteKey::Listed,

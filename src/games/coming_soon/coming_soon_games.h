@@ -11,7 +11,6 @@ extern const GameDescriptor kMemoryPathsGame;
 extern const GameDescriptor kRemindMatrixGame;
 extern const GameDescriptor kRecallBallGame;
 extern const GameDescriptor kShapeJudgmentGame;
-extern const GameDescriptor kCoffeeMakerGame;
 extern const GameDescriptor kSquidGame;
 extern const GameDescriptor kDrawOneLineGame;
 extern const GameDescriptor kMatchUpGame;

@@ -109,7 +109,7 @@ void PlaceItems::Fold() {
     GameObject* flat = panels[static_cast<size_t>(panel)].Get();
     GameObject* back = backs[static_cast<size_t>(panel)].Get();
     if (!flat || !back) continue;
-    chain.Append(Tween::ScaleTo(flat, Vec2{0, 1}, step).SetEase(Ease::InQuad))
+    chain.Append(Tween::ScaleTo(flat, Vec2{0, 1}, step).SetEase(Ease::InQuad).OnComplete([flat] { flat->SetActive(false); }))
         .Append(Tween::ScaleTo(back, Vec2{1, 1}, step).SetEase(Ease::OutQuad).OnStart([back] { back->SetActive(true); }));
   }
   chain.OnComplete([this] {
