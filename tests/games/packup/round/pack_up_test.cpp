@@ -34,7 +34,7 @@ struct PackUpHub : testing::RoundHub {
   // A pocket of the bag on display: empty with an empty partner (right), empty with a full
   // partner (wrong), or holding an item.
   enum class Pick { Right, Wrong, Full };
-  std::optional<std::pair<int, int>> Find(Pick pick) const {
+  std::optional<std::pair<int, int>> PocketFor(Pick pick) const {
     const PackUp::Bag& bag = Bag().bag;
     for (int panel = 0; panel < bag.shape.panels; ++panel)
       for (int name = 0; name < bag.shape.pockets; ++name) {
@@ -51,8 +51,8 @@ struct PackUpHub : testing::RoundHub {
   // Taps a pocket of the kind asked for, dealing new bags (by right folds) until one has it.
   bool TapPocket(Pick pick) {
     for (int tries = 0; tries < 30; ++tries) {
-      if (auto at = Find(pick)) return Tap(PocketPath(*at));
-      if (!Tap(PocketPath(*Find(Pick::Right)))) return false;
+      if (auto at = PocketFor(pick)) return Tap(PocketPath(*at));
+      if (!Tap(PocketPath(*PocketFor(Pick::Right)))) return false;
       Seconds(PackUp::kFoldSeconds + Manager::kNextBagDelay + 0.05f);
     }
     return false;
@@ -69,7 +69,7 @@ TEST(PackUpRound, AFoldIsJudgedOnThePocketThatMeetsTheCamera) {
     ASSERT_TRUE(hub.TapPocket(pick));
     const int before = hub.game->Score;
     const int bags = hub.game->TotalBags;
-    EXPECT_TRUE(hub.Shown("//Bag//Cam"));
+    EXPECT_TRUE(hub.Shown((hub.PocketPath({hub.Bag().cameraPanel, hub.Bag().cameraName}) + "/Cam").c_str()));
     hub.Seconds(PackUp::kFoldSeconds / 2);
     EXPECT_EQ(hub.game->Score, before);  // still folding
     hub.Seconds(PackUp::kFoldSeconds / 2 + 0.05f);
@@ -95,8 +95,8 @@ TEST(PackUpRound, FullPocketsAndAFoldedBagTakeNoTaps) {
   hub.StartRound();
   ASSERT_TRUE(hub.TapPocket(PackUpHub::Pick::Full));
   EXPECT_FALSE(hub.Bag().folding);
-  EXPECT_FALSE(hub.Find("//Bag//Cam"));
-  const auto right = hub.Find(PackUpHub::Pick::Right);
+  EXPECT_EQ(hub.Bag().cameraPanel, -1);
+  const auto right = hub.PocketFor(PackUpHub::Pick::Right);
   ASSERT_TRUE(hub.Tap(hub.PocketPath(*right)));
   ASSERT_TRUE(hub.Tap(hub.PocketPath(*right)));  // a double tap
   hub.Seconds(PackUp::kFoldSeconds + 0.05f);
@@ -112,10 +112,10 @@ TEST(PackUpRound, PocketsTakeNoTapsWhilePaused) {
   PackUpHub hub;
   hub.StartRound();
   ASSERT_TRUE(hub.Tap("//btnPause"));
-  hub.Tap(hub.PocketPath(*hub.Find(PackUpHub::Pick::Right)));
+  hub.Tap(hub.PocketPath(*hub.PocketFor(PackUpHub::Pick::Right)));
   EXPECT_FALSE(hub.Bag().folding);
   ASSERT_TRUE(hub.Tap("//PausePanel/Card/btnPause"));
-  ASSERT_TRUE(hub.Tap(hub.PocketPath(*hub.Find(PackUpHub::Pick::Right))));
+  ASSERT_TRUE(hub.Tap(hub.PocketPath(*hub.PocketFor(PackUpHub::Pick::Right))));
   EXPECT_TRUE(hub.Bag().folding);
 }
 
@@ -162,7 +162,7 @@ TEST(PackUpRound, APendingFoldOrNextBagDiesWithTheRound) {
       hub.StartRound();
       const float lead = midFold ? 0.2f : PackUp::kFoldSeconds + 0.2f;
       if (how == Reset::RoundEnd) hub.Seconds(90 - lead - 0.05f);
-      ASSERT_TRUE(hub.Tap(hub.PocketPath(*hub.Find(PackUpHub::Pick::Right))));
+      ASSERT_TRUE(hub.Tap(hub.PocketPath(*hub.PocketFor(PackUpHub::Pick::Right))));
       hub.Seconds(lead - 0.15f);
       if (!midFold) ASSERT_TRUE(hub.game->IsInvoking("callGenBag"));
       switch (how) {
