@@ -34,9 +34,9 @@ struct Bag {
 };
 
 // A new bag: n uniform in 1..pockets-1 names (in a shuffled order) receive pictures. Two panels:
-// each of those names gets one item on panel 2 (4 in 5) or panel 1 (1 in 5). Three panels: all
-// three pockets of the name draw a picture, which for a picture list holding the empty one may
-// leave some empty. `pictureCount` counts the empty picture (index 0) and the items; drawing
+// each of those names gets one item on panel 2 (4 in 5) or panel 1 (1 in 5). Three panels: a
+// chosen panel (1 in 5 panel 1, 1 in 5 panel 2, 3 in 5 panel 3) gets an item there and the other
+// two pockets of the name draw from the whole list, so they may stay empty. `pictureCount` counts the empty picture (index 0) and the items; drawing
 // the empty one leaves the pocket empty.
 Bag DealBag(const BagShape& shape, Random& random, int pictureCount);
 
