@@ -10,6 +10,7 @@
 #include "games/onegosketch/one_go_sketch_descriptor.h"
 #include "games/squid/squid_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
+#include "games/training/coffeemaker/coffee_maker_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/identicalcards/identical_cards_descriptor.h"
@@ -18,6 +19,7 @@
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/memorypaths/memory_paths_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
+#include "games/training/packup/pack_up_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
 #include "games/training/recallball/recall_ball_descriptor.h"
@@ -37,7 +39,7 @@ const GameDescriptor* const kGames[] = {
     &kRecallTheBallGame,
     &kShapeJudgementGame,
     &kQuickThinkingGame,
-    &coming_soon::kCoffeeMakerGame,
+    &kCoffeeMakerGame,
     &kZozuravIvududaGame,
     &kOneGoSketchGame,
     &kSquidGame,
@@ -47,7 +49,7 @@ const GameDescriptor* const kGames[] = {
     &kWordSearchGame,
     &kDrawOneLineGame,
     &kNumberSequenceGame,
-    &coming_soon::kPackUpGame,
+    &kPackUpGame,
     &coming_soon::kMatchUpGame,
     &coming_soon::kSpatialMatchUpGame,
     &coming_soon::kDodirFoodGame,

@@ -19,29 +19,6 @@ const GameDescriptor kRemindMatrixGame = {
     .tableRow = 1,
 };
 
-const GameDescriptor kCoffeeMakerGame = {
-    .card = {"CoffeeMaker", "Coffee Maker", "☕", HubCategory::Memory,
-             static_cast<int>(CurrentGame::CoffeeMaker), "CoffeeMaker", false},
-    .howToPlayPanel = "CoffeeGameTutorial",
-    .howToPlay = {"Customers order one or two portions of an ingredient.",
-                  "Tap an ingredient to put it in the selected cup (twice for a double order), then tap the fill button of its machine.",
-                  "A cup that matches an open order earns 1000 points.",
-                  "Tap an empty cup to select it, or a cup with an ingredient to throw it away. Each level lasts a set time."},
-    .illustrate = howto::IllustrateCoffeeMaker,
-};
-
-const GameDescriptor kPackUpGame = {
-    .card = {"PackUp", "Pack Up", "🧳", HubCategory::Speed, static_cast<int>(CurrentGame::PackUp), "PackUp",
-             true},
-    .howToPlayPanel = "PackUp",
-    .howToPlay = {"The bag lies open with its sides laid flat.",
-                  "Tap an empty pocket to put the camera in it; the bag then folds shut.",
-                  "Right when the pocket that folds onto the camera is empty too: 50 points.", howto::kClock},
-    .illustrate = howto::IllustratePackUp,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 6,
-};
-
 const GameDescriptor kMatchUpGame = {
     .card = {"MatchUp", "Match Up", "🃏", HubCategory::Speed, static_cast<int>(CurrentGame::MatchUp),
              "MatchUp", true},

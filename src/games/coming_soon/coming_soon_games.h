@@ -8,8 +8,6 @@
 namespace zv::coming_soon {
 
 extern const GameDescriptor kRemindMatrixGame;
-extern const GameDescriptor kCoffeeMakerGame;
-extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;

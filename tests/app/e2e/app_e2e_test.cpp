@@ -245,6 +245,7 @@ TEST_P(TrainingGameScripts, ZadodEvozoFirstDealSolvedFromTheDump) {
   EXPECT_EQ(PrintedBests(r.out, "TwistHoles"), std::pair(50, 1)) << r.out;
   EXPECT_NE(r.out.find("//AccurateTextValue=50%"), std::string::npos) << r.out;
 }
+TEST_P(TrainingGameScripts, PackUpByTaps) { PlayFromTheHub("pack_up_round.zvs", "PackUp"); }
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 

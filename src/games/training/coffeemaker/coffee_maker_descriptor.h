@@ -1,0 +1,10 @@
+// Coffee Maker as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kCoffeeMakerGame;
+
+}  // namespace zv
