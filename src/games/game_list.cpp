@@ -9,8 +9,10 @@
 #include "games/onegosketch/one_go_sketch_descriptor.h"
 #include "games/training/billing/billing_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
+#include "games/training/dodirfood/dodir_food_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/insectsmasher/insect_smasher_descriptor.h"
+#include "games/training/matchup/match_up_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
@@ -39,9 +41,9 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kDrawOneLineGame,
     &kNumberSequenceGame,
     &coming_soon::kPackUpGame,
-    &coming_soon::kMatchUpGame,
-    &coming_soon::kSpatialMatchUpGame,
-    &coming_soon::kDodirFoodGame,
+    &kMatchUpGame,
+    &kSpatialMatchUpGame,
+    &kDodirFoodGame,
     &coming_soon::kRationalCarGame,
     &kPlaneDirectionGame,
     &coming_soon::kLaserBallsGame,
