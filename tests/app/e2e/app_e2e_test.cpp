@@ -179,6 +179,26 @@ class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterf
 
 TEST_P(TrainingGameScripts, ZezuriZidorurByTouches) { PlayFromTheHub("insect_smasher_round.zvs", "InsectSmasher"); }
 TEST_P(TrainingGameScripts, PlaneDirectionBySwipes) { PlayFromTheHub("plane_direction_round.zvs", "PlaneDirection"); }
+TEST_P(TrainingGameScripts, MatchUpByTaps) { PlayFromTheHub("match_up_round.zvs", "MatchUp"); }
+TEST_P(TrainingGameScripts, SpatialMatchUpByTaps) { PlayFromTheHub("spatial_match_up_round.zvs", "SpatialMatchUp"); }
+TEST_P(TrainingGameScripts, DodirFoodByTaps) { PlayFromTheHub("dodir_food_round.zvs", "DodirFood"); }
+
+// The fitness test from the hub: skipped, and its Match Up test played to the next test's offer,
+// then completed from stored results to its results panel and finished.
+class FitnessTestScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+TEST_P(FitnessTestScripts, SkippedFromTheHub) {
+  const auto [language, height] = GetParam();
+  PlayExpectingShots("fitness_skip.zvs", 2, language, 1080, height);
+}
+TEST_P(FitnessTestScripts, MatchUpTestToTheResults) {
+  const auto [language, height] = GetParam();
+  const RunResult r = PlayExpectingShots("fitness_match_up.zvs", 6, language, 1080, height);
+  std::smatch stored;
+  ASSERT_TRUE(std::regex_search(r.out, stored, std::regex("testMatchUpResult=([0-9.]+)"))) << r.out;
+  EXPECT_GE(std::stof(stored[1]), 10);
+}
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, FitnessTestScripts,
+                         ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 

@@ -105,6 +105,7 @@ TEST(FitnessTest, AllThreePlayedShowTheResultsAndTheRatingPanelWithTheirFloor) {
     hub.fitness->btnOpenFitnessTest();
     EXPECT_TRUE(hub.Shown("//TestCompletePanel"));
     EXPECT_TRUE(hub.Shown("//RatePanel"));
+    hub.hub->RatePanel->SetActive(false);
     ASSERT_TRUE(hub.Tap("//btnShowResults"));
     EXPECT_TRUE(hub.Shown("//ResultPanel"));
     EXPECT_EQ(hub.TextOf("//txtResultMatchUp"), "30%");
@@ -113,7 +114,6 @@ TEST(FitnessTest, AllThreePlayedShowTheResultsAndTheRatingPanelWithTheirFloor) {
     EXPECT_FLOAT_EQ(hub.fitness->ResultMatchUpBar->value, 30);
     EXPECT_FLOAT_EQ(hub.fitness->ResultRemindMatrixBar->value, 10);
 
-    hub.hub->RatePanel->SetActive(false);
     ASSERT_TRUE(hub.Tap("//btnFinishFitness"));
     hub.Frames(1);
     EXPECT_EQ(hub.Settings().GetInt("FitnessTest"), 5);
