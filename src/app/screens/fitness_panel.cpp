@@ -165,7 +165,7 @@ void ResultBar(GameObject* card, int index, float y, Color color, const char* ba
 }
 
 void BuildResultPanel(GameObject* root, GameManager& gm, FitnessManager& fitness) {
-  GameObject* card = Modal(root, "ResultPanel", {kCardWidth, 1080}, fitness.ResultPanel);
+  GameObject* card = Modal(root, "ResultPanel", {kCardWidth, 1200}, fitness.ResultPanel);
   Halo(card, "\xF0\x9F\x8F\x86", theme::kGold, -56);  // trophy
   Heading(card, "Your results", -280);
   ResultBar(card, 0, -400, theme::kPrimary, "ResultMatchUpBar", "txtResultMatchUp", fitness.ResultMatchUpBar,
@@ -226,6 +226,7 @@ void BuildFitnessTest(GameObject* overlay, GameObject* hubRoot, GameManager& gm)
   GameObject* card = Modal(overlay, "FitnessTestPanel", {kCardWidth, 1440}, gm.FitnessTestPanel);
   GameObject* root = gm.FitnessTestPanel.Get();
   BuildMainCard(card, gm, *fitness);
+  fitness->TestsCard = card;
   BuildStartPanel(root, 0, fitness->MatchUpTestStartPanel, *fitness, &FitnessManager::StartGameMatchUp);
   BuildStartPanel(root, 1, fitness->RationalCarsTestStartPanel, *fitness, &FitnessManager::StartGameRationalCars);
   BuildStartPanel(root, 2, fitness->RemindMatrixTestStartPanel, *fitness, &FitnessManager::StartGameRemindMatrix);

@@ -58,6 +58,7 @@ void FitnessManager::UpdateUI() {
   Whiten(IconMatchUp, true);
   Whiten(IconRationalCars, !test1);
   Whiten(IconRemindMatrix, !test1 && !test2);
+  SetShown(TestsCard, next.has_value());
   if (next) return;
   if (GameManager* hub = GameManager::Instance.Get()) SetShown(hub->RatePanel, true);
   SetShown(TestCompletePanel, true);

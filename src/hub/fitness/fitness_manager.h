@@ -31,7 +31,8 @@ class FitnessManager : public Component {
   Ref<GameObject> TestCompletePanel, ResultPanel;
   Ref<Slider> ResultMatchUpBar, ResultRationalCarsBar, ResultRemindMatrixBar;
   Ref<Text> txtResultMatchUp, txtResultRationalCar, txtResultRemindMatrix;
-  Ref<GameObject> HubEntry;  // the hub's way into the test
+  Ref<GameObject> HubEntry;   // the hub's way into the test
+  Ref<GameObject> TestsCard;  // the list of the three tests; hidden once all are played
 
   void UpdateUI();
   void StartTest();

@@ -141,7 +141,9 @@ TEST(FitnessTest, SkippingEndsTheTestWithoutTouchingThePerTestKeys) {
   EXPECT_EQ(hub.Settings().GetInt("testMatchUp"), 5);
   EXPECT_FLOAT_EQ(hub.Settings().GetFloat("testMatchUpResult"), 40);
   EXPECT_FALSE(hub.Settings().HasKey("testRationalCars"));
-  if (hub.fitness->HubEntry) EXPECT_FALSE(hub.fitness->HubEntry->ActiveSelf());
+  if (hub.fitness->HubEntry) {
+    EXPECT_FALSE(hub.fitness->HubEntry->ActiveSelf());
+  }
 }
 
 TEST(FitnessTest, AResultIsTheAccuracyBarAndNeverBelowTen) {
@@ -189,7 +191,8 @@ TEST(FitnessTest, ATestResultIsStoredWheneverTheTestIsPending) {
     EXPECT_TRUE(last.EndRound());
     hub.fitness->btnOpenFitnessTest();
     EXPECT_TRUE(hub.Shown("//TestCompletePanel"));
-    EXPECT_EQ(hub.TextOf("//txtResultRemindMatrix"), "10%");
+    EXPECT_EQ(hub.fitness->txtResultRemindMatrix->GetText(), "10%");
+    EXPECT_FLOAT_EQ(hub.fitness->ResultRemindMatrixBar->value, 10);
   }
 }
 

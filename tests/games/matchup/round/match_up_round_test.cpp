@@ -44,8 +44,8 @@ TEST(MatchUpRound, TheOpeningShowsTheFirstCardAndRefusesAnswersForTwoSeconds) {
   EXPECT_TRUE(hub.game->preCard);
   // The new card slid in to the centre, the one before it out and away.
   hub.Seconds(0.4f);
-  EXPECT_NEAR(hub.game->currentCard->Rect()->AnchoredPosition().x, 0, 0.5f);
-  EXPECT_LT(hub.game->preCard->Rect()->AnchoredPosition().x, -800);
+  EXPECT_NEAR(hub.game->currentCard->LocalPosition().x, 0, 0.5f);
+  EXPECT_LT(hub.game->preCard->LocalPosition().x, -800);
 }
 
 TEST(MatchUpRound, AnswersAreJudgedAgainstTheCardBefore) {
@@ -85,7 +85,7 @@ TEST(MatchUpRound, ALeftOrRestartedOpeningNeverActsInTheNextRound) {
   hub.Seconds(3);
   EXPECT_EQ(hub.game->TotalQuestions, 0);
   EXPECT_FALSE(hub.game->currentCard);
-  EXPECT_EQ(hub.TextOf("//infoText"), " ");
+  EXPECT_EQ(hub.game->infoText->GetText(), " ");
 
   // Play again, and restart during the new opening: only the newest opening runs, once.
   ASSERT_TRUE(hub.Tap("//btnRestart"));
@@ -99,6 +99,7 @@ TEST(MatchUpRound, ALeftOrRestartedOpeningNeverActsInTheNextRound) {
   EXPECT_EQ(hub.game->TotalQuestions, 1);
   hub.Seconds(2.1f);
   EXPECT_EQ(hub.game->TotalQuestions, 2);
+  hub.ExitFromPause("0%", 0);
   hub.BackToHub();
 }
 
