@@ -8,7 +8,6 @@
 #include "app/theme.h"
 #include "hub/fitness/fitness_manager.h"
 #include "localization/change_text.h"
-#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_factory.h"
 
 namespace zv {
@@ -121,7 +120,7 @@ void BuildStartPanel(GameObject* root, int index, Ref<GameObject>& field, Fitnes
 }
 
 void BuildSkipPanel(GameObject* root, GameManager& gm) {
-  GameObject* card = Modal(root, "SkipFitnessPanel", {kCardWidth, 760}, gm.SkipFitnessPanel);
+  GameObject* card = Modal(root, "SkipFitnessPanel", {kCardWidth, 880}, gm.SkipFitnessPanel);
   Halo(card, "\xF0\x9F\xA4\x94", theme::kGold, -56);  // thinking face
   Heading(card, "Skip the fitness test?", -280);
   Line(card, "Line", "The three games stay open to play as usual.", -380, 130);
@@ -178,43 +177,32 @@ void BuildResultPanel(GameObject* root, GameManager& gm, FitnessManager& fitness
                   &GameManager::btnFinishFitness);
 }
 
-// The hub's card into the test, at the top of the games list.
-class FitnessHubEntry : public Component {
- protected:
-  void Update() override {
-    // The remote game order may move categories to the top; the entry stays first.
-    if (Object().SiblingIndex() != 0) Object().SetSiblingIndex(0);
-  }
-};
-
+// The hub's way into the test: a pill on the header's second row, in place of its subtitle while
+// the test is pending (the games list keeps its place).
 void BuildHubEntry(GameManager& gm, FitnessManager& fitness) {
-  ScrollRect* scroller = gm.GamesScroller.Get();
-  GameObject* content = scroller ? scroller->content.Get() : nullptr;
-  if (!content) return;
-  Image* face = CreateImage(content, "btnFitnessTest", Visual::MakeShape(ShapeKind::RoundedRect, theme::kPrimary, 44),
-                            {0.5f, 1}, {0, 0}, {984, 230});
+  GameObject* menu = gm.MainMenu.Get();
+  GameObject* subtitle = menu ? menu->FindDeep("Subtitle") : nullptr;
+  if (!subtitle) return;
+  Image* face = CreateImage(subtitle->Parent(), "btnFitnessTest",
+                            Visual::MakeShape(ShapeKind::RoundedRect, Color::White(), 38), {0, 0.5f},
+                            subtitle->Rect()->AnchoredPosition() + Vec2{-8, -4}, {600, 76});
   face->shadow.enabled = true;
+  face->shadow.spread = 8;
   GameObject* entry = &face->Object();
-  entry->SetSiblingIndex(0);
   auto* button = entry->AddComponent<Button>();
-  button->pressedScale = 0.97f;
+  button->pressedScale = 0.95f;
   AddWeakListener(button, fitness, &FitnessManager::btnOpenFitnessTest);
-  entry->AddComponent<FitnessHubEntry>();
-  Image* disc = settings_ui::CreateDecor(entry, "Bubble", Visual::MakeShape(ShapeKind::Circle, Color{1, 1, 1, 0.22f}),
-                                         {0, 0.5f}, {40, 0}, {150, 150});
-  settings_ui::CreateDecor(&disc->Object(), "Art", Visual::MakeEmoji(kMuscle), {0.5f, 0.5f}, {0, 0}, {96, 96});
-  Text* title = Bold(CreateLabel(entry, "Title", "Fitness Test", theme::kHeadingSize, Color::White(), {0, 0.5f},
-                                 {220, 40}, {640, 80}));
+  settings_ui::CreateDecor(entry, "Art", Visual::MakeEmoji(kMuscle), {0, 0.5f}, {20, 0}, {52, 52});
+  Text* title = Bold(CreateLabel(entry, "Title", "Fitness Test", theme::kSmallSize, theme::kPrimary, {0, 0.5f},
+                                 {88, 0}, {440, 70}));
   title->alignment = TextAlign::MiddleLeft;
-  Text* line = CreateLabel(entry, "Line", "Three short games to find your level", theme::kSmallSize,
-                           Color{1, 1, 1, 0.9f}, {0, 0.5f}, {220, -40}, {640, 70});
-  line->alignment = TextAlign::MiddleLeft;
-  line->bestFit = true;
-  line->minFontSize = theme::kMinTextSize;
-  Text* chevron =
-      settings_ui::CreateGlyph(entry, "Chevron", theme::kIconChevronRight, 48, Color::White(), {1, 0.5f}, {-60, 0});
+  title->bestFit = true;
+  title->minFontSize = theme::kMinTextSize;
+  Text* chevron = settings_ui::CreateGlyph(entry, "Chevron", theme::kIconChevronRight, 34, theme::kPrimary,
+                                           {1, 0.5f}, {-40, 0});
   theme::MirrorIfDirectional(*chevron);
   fitness.HubEntry = entry;
+  fitness.HubEntryReplaces = subtitle;
 }
 
 }  // namespace

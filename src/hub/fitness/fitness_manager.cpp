@@ -142,6 +142,10 @@ void FitnessManager::Back() {
   btnCloseFitnessTest();
 }
 
-void FitnessManager::RefreshHubEntry() { SetShown(HubEntry, FitnessTestPending(Store(*this))); }
+void FitnessManager::RefreshHubEntry() {
+  const bool pending = FitnessTestPending(Store(*this));
+  SetShown(HubEntry, pending);
+  SetShown(HubEntryReplaces, !pending);
+}
 
 }  // namespace zv

@@ -31,7 +31,8 @@ class FitnessManager : public Component {
   Ref<GameObject> TestCompletePanel, ResultPanel;
   Ref<Slider> ResultMatchUpBar, ResultRationalCarsBar, ResultRemindMatrixBar;
   Ref<Text> txtResultMatchUp, txtResultRationalCar, txtResultRemindMatrix;
-  Ref<GameObject> HubEntry;   // the hub's way into the test
+  Ref<GameObject> HubEntry;          // the hub's way into the test
+  Ref<GameObject> HubEntryReplaces;  // shown in its place once the test is over
   Ref<GameObject> TestsCard;  // the list of the three tests; hidden once all are played
 
   void UpdateUI();
@@ -47,7 +48,7 @@ class FitnessManager : public Component {
   void btnCloseFitnessTest();
   // The back key on the panel: closes the start panel shown, else the panel.
   void Back();
-  // Shows HubEntry while the test is pending, hides it otherwise.
+  // Shows HubEntry while the test is pending (HubEntryReplaces otherwise).
   void RefreshHubEntry();
 
  protected:

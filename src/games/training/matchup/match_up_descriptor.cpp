@@ -21,7 +21,7 @@ const GameDescriptor kMatchUpGame = {
     .build = BuildMatchUpGame,
 };
 
-// The same controller: the same row of the start, restart and exit tables.
+// The same controller, MatchUp::Manager, keeps Match Up's row of the start, restart and exit tables.
 const GameDescriptor kSpatialMatchUpGame = {
     .card = {"SpatialMatchUp", "Spatial Match Up", "🧭", HubCategory::Speed,
              static_cast<int>(CurrentGame::SpatialMatchUp), "SpatialMatchUp", true},
@@ -31,7 +31,6 @@ const GameDescriptor kSpatialMatchUpGame = {
     .illustrate = howto::IllustrateSpatialMatchUp,
     .keyScheme = KeyScheme::Prefixed,
     .remoteKey = RemoteKey::Listed,
-    .tableRow = 7,
     .build = BuildSpatialMatchUpGame,
 };
 
