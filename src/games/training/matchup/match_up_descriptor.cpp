@@ -21,7 +21,8 @@ const GameDescriptor kMatchUpGame = {
     .build = BuildMatchUpGame,
 };
 
-// The same controller, MatchUp::Manager, keeps Match Up's row of the start, restart and exit tables.
+// The same controller, MatchUp::Manager, in its spatial variant. One game is open at a time, so its
+// own row (after the listed ones) only has to be unique.
 const GameDescriptor kSpatialMatchUpGame = {
     .card = {"SpatialMatchUp", "Spatial Match Up", "🧭", HubCategory::Speed,
              static_cast<int>(CurrentGame::SpatialMatchUp), "SpatialMatchUp", true},
@@ -31,6 +32,7 @@ const GameDescriptor kSpatialMatchUpGame = {
     .illustrate = howto::IllustrateSpatialMatchUp,
     .keyScheme = KeyScheme::Prefixed,
     .remoteKey = RemoteKey::Listed,
+    .tableRow = 20,
     .build = BuildSpatialMatchUpGame,
 };
 

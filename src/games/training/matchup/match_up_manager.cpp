@@ -17,7 +17,7 @@ constexpr float kCircleSize = 118;
 
 }  // namespace
 
-int Manager::TableOrder() const { return kMatchUpGame.tableRow; }
+int Manager::TableOrder() const { return (isSpatial ? kSpatialMatchUpGame : kMatchUpGame).tableRow; }
 
 void Manager::ShowInfo(const char* sourceText) {
   if (infoText) infoText->SetText(Localize(sourceText));
