@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "app/how_to_play_panels.h"
 #include "app/initialization.h"
+#include "app/screens/fitness_panel.h"
 #include "app/screens/hub_screen.h"
 #include "app/screens/loading_splash.h"
 #include "app/screens/message_panel.h"
@@ -72,6 +73,7 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   gm->gameHolder = CreateLayer(scene, "GameHolder", mainmenu);
   BuildRoundScreens(mainmenu, *gm);
   BuildSettingsScreens(overlayCanvas, *gm);
+  BuildFitnessTest(overlayCanvas, mainmenu, *gm);
   BuildRatePanel(overlayCanvas, *gm);
   BuildMessagePanel(overlayCanvas, *gm);
   BuildLoadingCover(overlayCanvas, *gm);

@@ -3,6 +3,7 @@
 #include "app/game_manager.h"
 #include "app/shown.h"
 #include "app/sound_manager.h"
+#include "hub/fitness/fitness_manager.h"
 #include "hub/level_selection.h"
 #include "platform/input/input.h"
 
@@ -41,6 +42,14 @@ bool BackKey::HandleBack() {
   if (IsShownInHierarchy(hub->RatePanel)) {
     PlayClickSound();
     hub->RatePanel->SetActive(false);
+    return true;
+  }
+  if (IsShownInHierarchy(hub->SkipFitnessPanel)) {
+    hub->btnHideSkipFitnessTest();
+    return true;
+  }
+  if (IsShownInHierarchy(hub->FitnessTestPanel)) {
+    if (FitnessManager* fitness = FitnessManager::Instance.Get()) fitness->Back();
     return true;
   }
   if (IsShownInHierarchy(hub->HowToPlayPanel)) {

@@ -132,6 +132,14 @@ class GameManager : public Component, public GameHost {
   void btnFeedback();
   static std::string MyEscapeURL(const std::string& text);
 
+  // --- fitness test entry (the test itself: hub/fitness/fitness_manager.h) ---
+  void btnSkipFitnessTest();
+  void btnHideSkipFitnessTest();
+  // "FitnessTest" = 5 and both panels hidden.
+  void btnSkipFitnessYes();
+  // "FitnessTest" = 5, both panels hidden and the hub shown (leaving the open game, if any).
+  void btnFinishFitness();
+
   // Language index 0..N-1 from "cLanguage", clamped into LanguageTexts (0 when there are none).
   int LanguageIndex() const;
 

@@ -12,10 +12,12 @@
 #include "games/training/billing/billing_descriptor.h"
 #include "games/training/coffeemaker/coffee_maker_descriptor.h"
 #include "games/training/colorharmony/color_harmony_descriptor.h"
+#include "games/training/dodirfood/dodir_food_descriptor.h"
 #include "games/training/dodirtwist/dodir_twist_descriptor.h"
 #include "games/training/identicalcards/identical_cards_descriptor.h"
 #include "games/training/insectsmasher/insect_smasher_descriptor.h"
 #include "games/training/laserballs/laser_balls_descriptor.h"
+#include "games/training/matchup/match_up_descriptor.h"
 #include "games/training/mcq/mcq_descriptor.h"
 #include "games/training/memorypaths/memory_paths_descriptor.h"
 #include "games/training/numbersequence/number_sequence_descriptor.h"
@@ -50,9 +52,9 @@ const GameDescriptor* const kGames[] = {
     &kDrawOneLineGame,
     &kNumberSequenceGame,
     &kPackUpGame,
-    &coming_soon::kMatchUpGame,
-    &coming_soon::kSpatialMatchUpGame,
-    &coming_soon::kDodirFoodGame,
+    &kMatchUpGame,
+    &kSpatialMatchUpGame,
+    &kDodirFoodGame,
     &coming_soon::kRationalCarGame,
     &kPlaneDirectionGame,
     &kLaserBallsGame,

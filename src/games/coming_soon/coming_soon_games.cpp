@@ -19,39 +19,6 @@ const GameDescriptor kRemindMatrixGame = {
     .tableRow = 1,
 };
 
-const GameDescriptor kMatchUpGame = {
-    .card = {"MatchUp", "Match Up", "🃏", HubCategory::Speed, static_cast<int>(CurrentGame::MatchUp),
-             "MatchUp", true},
-    .howToPlayPanel = "MatchUp",
-    .howToPlay = {"Cards appear one at a time.",
-                  "Does the new card show the same symbol as the card before it?", howto::kYesNo,
-                  howto::kClock},
-    .illustrate = howto::IllustrateMatchUp,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 7,
-};
-
-const GameDescriptor kSpatialMatchUpGame = {
-    .card = {"SpatialMatchUp", "Spatial Match Up", "🧭", HubCategory::Speed,
-             static_cast<int>(CurrentGame::SpatialMatchUp), "SpatialMatchUp", true},
-    .howToPlayPanel = "SpatialMatchUp",
-    .howToPlay = {"Cards appear one at a time, each with a circle on it.",
-                  "Is the circle in the same position as on the card before?", howto::kYesNo, howto::kClock},
-    .illustrate = howto::IllustrateSpatialMatchUp,
-    .remoteKey = RemoteKey::Listed,
-};
-
-const GameDescriptor kDodirFoodGame = {
-    .card = {"DodirFood", "Dodir Food", "🍔", HubCategory::Speed, static_cast<int>(CurrentGame::DodirFood),
-             "DodirFood", true},
-    .howToPlayPanel = "DodirFood",
-    .howToPlay = {"Cards with letters are dealt one at a time.",
-                  "Tap yes when the letter is a vowel and no when it is not.", howto::kFifty, howto::kClock},
-    .illustrate = howto::IllustrateDodirFood,
-    .remoteKey = RemoteKey::Listed,
-    .tableRow = 8,
-};
-
 const GameDescriptor kRationalCarGame = {
     .card = {"RationalCar", "Rediduva Zeri", "🚗", HubCategory::Focus,
              static_cast<int>(CurrentGame::RationalCar), "RationalCar", true},

@@ -8,9 +8,6 @@
 namespace zv::coming_soon {
 
 extern const GameDescriptor kRemindMatrixGame;
-extern const GameDescriptor kMatchUpGame;
-extern const GameDescriptor kSpatialMatchUpGame;
-extern const GameDescriptor kDodirFoodGame;
 extern const GameDescriptor kRationalCarGame;
 
 }  // namespace zv::coming_soon

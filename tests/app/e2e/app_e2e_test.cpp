@@ -28,12 +28,11 @@ class AppScripts : public BinaryTest {
   // Runs a script file with its screenshots going to this test's folder; returns the shots taken.
   std::vector<fs::path> Play(const std::string& name, RunResult& result, const std::string& language = "",
                              const std::string& size = "1080x1920", const std::string& drags = "") {
-    std::string text = testing::ReadWholeFile(kScripts / name);
-                             const std::string& size = "1080x1920") {
-    return PlayText(testing::ReadWholeFile(kScripts / name), result, language, size);
+    return PlayText(testing::ReadWholeFile(kScripts / name), result, language, size, drags);
   }
+  // The same for a script given as text.
   std::vector<fs::path> PlayText(std::string text, RunResult& result, const std::string& language,
-                                 const std::string& size) {
+                                 const std::string& size, const std::string& drags = "") {
     const std::string out = (dir_ / "shots").string();
     fs::create_directories(out);
     text = std::regex_replace(text, std::regex("@OUT@"), out);
@@ -246,6 +245,26 @@ TEST_P(TrainingGameScripts, ZadodEvozoFirstDealSolvedFromTheDump) {
   EXPECT_NE(r.out.find("//AccurateTextValue=50%"), std::string::npos) << r.out;
 }
 TEST_P(TrainingGameScripts, PackUpByTaps) { PlayFromTheHub("pack_up_round.zvs", "PackUp"); }
+TEST_P(TrainingGameScripts, MatchUpByTaps) { PlayFromTheHub("match_up_round.zvs", "MatchUp"); }
+TEST_P(TrainingGameScripts, SpatialMatchUpByTaps) { PlayFromTheHub("spatial_match_up_round.zvs", "SpatialMatchUp"); }
+TEST_P(TrainingGameScripts, DodirFoodByTaps) { PlayFromTheHub("dodir_food_round.zvs", "DodirFood"); }
+
+// The fitness test from the hub: skipped, and its Match Up test played to the next test's offer,
+// then completed from stored results to its results panel and finished.
+class FitnessTestScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+TEST_P(FitnessTestScripts, SkippedFromTheHub) {
+  const auto [language, height] = GetParam();
+  PlayExpectingShots("fitness_skip.zvs", 2, language, 1080, height);
+}
+TEST_P(FitnessTestScripts, MatchUpTestToTheResults) {
+  const auto [language, height] = GetParam();
+  const RunResult r = PlayExpectingShots("fitness_match_up.zvs", 6, language, 1080, height);
+  std::smatch stored;
+  ASSERT_TRUE(std::regex_search(r.out, stored, std::regex("testMatchUpResult=([0-9.]+)"))) << r.out;
+  EXPECT_GE(std::stof(stored[1]), 10);
+}
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, FitnessTestScripts,
+                         ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
