@@ -75,7 +75,8 @@ std::vector<int> RoadNetwork::Stations() const {
 }
 
 ParsedNetwork ParseNetwork(std::string_view line) {
-  Reader reader{line};
+  Reader reader;
+  reader.line = line;
   reader.net.nodes.push_back({});  // the start point
   if (line.empty() || line.front() != '(') return {std::nullopt, "a level starts with a switch"};
   const int first = reader.Piece(0, 1);
