@@ -17,6 +17,8 @@
 #include "games/training/numbersequence/number_sequence_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
+#include "games/training/rationalcar/rational_car_descriptor.h"
+#include "games/training/remindmatrix/remind_matrix_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
 #include "games/wordsearch/word_search_descriptor.h"
 
@@ -26,7 +28,7 @@ namespace {
 
 const GameDescriptor* const kGames[] = {
     &coming_soon::kMemoryPathsGame,
-    &coming_soon::kRemindMatrixGame,
+    &kRemindMatrixGame,
     &coming_soon::kRecallBallGame,
     &coming_soon::kShapeJudgmentGame,
     &kQuickThinkingGame,
@@ -44,7 +46,7 @@ const GameDescriptor* const kGames[] = {
     &coming_soon::kMatchUpGame,
     &coming_soon::kSpatialMatchUpGame,
     &coming_soon::kDodirFoodGame,
-    &coming_soon::kRationalCarGame,
+    &kRationalCarGame,
     &kPlaneDirectionGame,
     &coming_soon::kLaserBallsGame,
     &kColorHarmonyGame,

@@ -8,7 +8,6 @@
 namespace zv::coming_soon {
 
 extern const GameDescriptor kMemoryPathsGame;
-extern const GameDescriptor kRemindMatrixGame;
 extern const GameDescriptor kRecallBallGame;
 extern const GameDescriptor kShapeJudgmentGame;
 extern const GameDescriptor kCoffeeMakerGame;
@@ -16,7 +15,6 @@ extern const GameDescriptor kPackUpGame;
 extern const GameDescriptor kMatchUpGame;
 extern const GameDescriptor kSpatialMatchUpGame;
 extern const GameDescriptor kDodirFoodGame;
-extern const GameDescriptor kRationalCarGame;
 extern const GameDescriptor kLaserBallsGame;
 extern const GameDescriptor kIdenticalCardsGame;
 extern const GameDescriptor kTwistHolesGame;
