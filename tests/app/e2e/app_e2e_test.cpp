@@ -180,6 +180,14 @@ class TrainingGameScripts : public AppScripts, public ::testing::WithParamInterf
 
 TEST_P(TrainingGameScripts, ZezuriZidorurByTouches) { PlayFromTheHub("insect_smasher_round.zvs", "InsectSmasher"); }
 TEST_P(TrainingGameScripts, PlaneDirectionBySwipes) { PlayFromTheHub("plane_direction_round.zvs", "PlaneDirection"); }
+TEST_P(TrainingGameScripts, RediduvaZeriLevelOneByTaps) {
+  const auto [language, height] = GetParam();
+  const RunResult r = PlayExpectingShots("rational_car_level1.zvs", 4, language, 1080, height);
+  EXPECT_NE(r.out.find("RationalCar_Locked_1=5"), std::string::npos) << r.out;
+  std::smatch accuracy;
+  ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
+  EXPECT_LT(std::stoi(accuracy[1]), 100);
+}
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
