@@ -2,6 +2,7 @@
 
 #include "app/current_game.h"
 #include "app/screens/how_to_play/illustrations.h"
+#include "games/training/remindmatrix/remind_matrix_game.h"
 
 namespace zv {
 
@@ -14,8 +15,10 @@ const GameDescriptor kRemindMatrixGame = {
                   "You get one tap per flashed cell; if your last tap is right the next grid is harder, otherwise easier.",
                   "The game lasts 12 trials."},
     .illustrate = howto::IllustrateRemindMatrix,
+    .keyScheme = KeyScheme::Prefixed,
     .remoteKey = RemoteKey::Listed,
     .tableRow = 1,
+    .build = BuildRemindMatrixGame,
 };
 
 }  // namespace zv
