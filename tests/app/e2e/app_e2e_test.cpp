@@ -201,7 +201,7 @@ std::string RemindMatrixTaps(int height, const std::string& out) {
                                   std::to_string(std::lround(centreY - dy * 920));
         lines += "press " + point + "\nrelease " + point + "\n";
       }
-    if (trial == 0) lines += "shot @OUT@/remind_matrix_trial_end.png\n";
+    if (trial == 0) lines += "shot " + out + "/remind_matrix_trial_end.png\n";
     lines += "wait 5.15\n";
   }
   return lines;
