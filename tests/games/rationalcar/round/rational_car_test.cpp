@@ -32,6 +32,12 @@ struct CarHub : testing::RoundHub {
     level = LevelManager::Instance.Get();
   }
   char FirstCarKind() const { return level->Road()->Cars().front().kind; }
+  // The kind of the car that reaches the switch next (still on the road from the start), or 0.
+  char NextAtSwitch() const {
+    for (const RationalCar::Car& car : level->Road()->Cars())
+      if (car.from == 0) return car.kind;
+    return 0;
+  }
   // Turns the only switch of a two-station level towards station `kind` ("(rb)": r is track 0).
   void RouteTo(char kind) {
     const bool wantRight = kind == 'b';
@@ -73,7 +79,8 @@ TEST(RationalCarRound, ACarRoutedHomeScoresAndAMisroutedOneIsLost) {
 
   hub.Seconds(2.5f);  // the second car is out
   ASSERT_FALSE(hub.level->Road()->Cars().empty());
-  hub.RouteTo(hub.FirstCarKind() == 'r' ? 'b' : 'r');
+  ASSERT_NE(hub.NextAtSwitch(), 0);
+  hub.RouteTo(hub.NextAtSwitch() == 'r' ? 'b' : 'r');
   hub.RunUntilArrivals(2);
   EXPECT_EQ(hub.level->RightCars, 1);
   EXPECT_EQ(hub.level->Score, 50);  // nothing taken away
@@ -134,7 +141,7 @@ TEST(RationalCarRound, AResultWithNoCarHomeIsFlooredAtTen) {
   hub.StartLevel();
   // Every car sent to the other station.
   for (int i = 0; i < 60 * 45 && LevelManager::Instance; ++i) {
-    if (!hub.level->Road()->Cars().empty()) hub.RouteTo(hub.FirstCarKind() == 'r' ? 'b' : 'r');
+    if (const char next = hub.NextAtSwitch()) hub.RouteTo(next == 'r' ? 'b' : 'r');
     hub.Frames(1);
   }
   EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "0%");
