@@ -132,7 +132,10 @@ void LevelManager::LevelFinish() {
     SetShown(selection->LevelFinishBottonButton, !last);
     SetShown(selection->LevelFinishPlayAgainButton, last);
   }
-  if (host) host->HideRoundHud();
+  if (host) {
+    host->HideRoundHud();
+    host->HideLevelCaption();
+  }
   if (selection) SetShown(selection->LevelFinishPanel, true);
   const int levelNumber = (selection ? selection->selectedLevel : levelIndex) + 1;
   if (host && selection)

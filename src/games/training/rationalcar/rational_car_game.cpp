@@ -40,7 +40,7 @@ GameObject* BuildRationalCarGame(GameObject* parent) {
   look.emoji = entry ? entry->emoji : "";
   look.category = theme::kFocus;
   look.statLabel = "Cars home";
-  look.tagline = "Switch the tracks: every car to its own station!";
+  // The level list fills the start screen below the title: no tagline.
   BuildGameBackground(root, look);
   BuildStartScreen(root, *selection, look);
   BuildResultsScreen(root, *selection, look);

@@ -42,7 +42,9 @@ struct CarHub : testing::RoundHub {
   void RouteTo(char kind) {
     const bool wantRight = kind == 'b';
     const int node = level->network.Switches().front();
-    if ((level->Road()->TrackID(node) == 1) != wantRight) ASSERT_TRUE(Tap("//RationalCarLevel/Switch1/Knob"));
+    if ((level->Road()->TrackID(node) == 1) != wantRight) {
+      ASSERT_TRUE(Tap("//RationalCarLevel/Switch1/Knob"));
+    }
   }
   void RunUntilArrivals(int arrivals) {
     for (int i = 0; i < 600 && level && level->RightCars + Plays("Wrong") < arrivals; ++i) Frames(1);

@@ -93,7 +93,9 @@ TEST(RemindMatrixRound, TwelveTrialsEndTheGameWithTheLastTrialCounted) {
     EXPECT_EQ(hub.TextOf("//AccurateTextValue"), "100%");
     EXPECT_TRUE(hub.Logged(ProgressionStatus::Complete, "RemindMatrix_Completed"));
     EXPECT_EQ(hub.Settings().GetInt("testRemindMatrix"), fitnessTest == 0 ? 5 : 0);
-    if (fitnessTest == 0) EXPECT_FLOAT_EQ(hub.Settings().GetFloat("testRemindMatrixResult"), 100.0f);
+    if (fitnessTest == 0) {
+      EXPECT_FLOAT_EQ(hub.Settings().GetFloat("testRemindMatrixResult"), 100.0f);
+    }
     hub.Seconds(3);
     EXPECT_FALSE(hub.Find("//Grid"));  // no 13th trial
   }
