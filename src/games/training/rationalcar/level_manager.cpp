@@ -1,5 +1,6 @@
 #include "games/training/rationalcar/level_manager.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/game_host.h"
@@ -20,6 +21,7 @@ namespace zv::RationalCar {
 namespace {
 
 constexpr int kOpen = 5;
+constexpr float kPi = 3.14159265f;
 
 }  // namespace
 
@@ -40,7 +42,12 @@ void LevelManager::Start() {
 
 LevelSelection* LevelManager::Selection() const { return RoundSelection(*this); }
 
-Vec2 LevelManager::ToCanvas(Point p) const { return {boardOrigin.x + p.x * unit, boardOrigin.y - p.y * unit}; }
+Vec2 LevelManager::ToCanvas(Point p) const { return {boardOrigin.x + p.x * unit, boardOrigin.y - p.y * rowUnit}; }
+
+float LevelManager::CanvasHeading(float boardHeading) const {
+  const float radians = boardHeading * kPi / 180;
+  return std::atan2(std::sin(radians) * rowUnit, std::cos(radians) * unit) * 180 / kPi;
+}
 
 float LevelManager::Accuracy() const { return AccuracyPercent(RightCars, TotalCars); }
 
@@ -88,7 +95,7 @@ void LevelManager::Drive(float dt) {
     auto view = carViews_.find(car.id);
     if (view == carViews_.end() || !view->second) continue;
     view->second->Rect()->SetAnchoredPosition(ToCanvas(car.pos));
-    view->second->SetLocalRotation(car.heading);
+    view->second->SetLocalRotation(CanvasHeading(car.heading));
   }
 }
 

@@ -36,7 +36,8 @@ class LevelManager : public WithInstance<LevelManager, Component> {
   LevelSpec level;
   RoadNetwork network;
   Vec2 boardOrigin;         // canvas position of board point (0, 0)
-  float unit = 100;         // canvas pixels per board unit
+  float unit = 100;         // canvas pixels per board unit across
+  float rowUnit = 100;      // canvas pixels per board unit down (one row)
   Ref<GameObject> Cars;     // the cars' parent
   std::map<int, Ref<GameObject>> stations;  // node index -> station view
 
@@ -60,6 +61,8 @@ class LevelManager : public WithInstance<LevelManager, Component> {
   const Traffic* Road() const { return traffic_.get(); }
   // Canvas position of a board point.
   Vec2 ToCanvas(Point p) const;
+  // A heading on the board as drawn on the canvas (rows and stations are scaled apart).
+  float CanvasHeading(float boardHeading) const;
   // Accuracy in percent: RightCars / TotalCars × 100 (0 before the first car).
   float Accuracy() const;
 

@@ -26,6 +26,7 @@ constexpr float kAreaHeight = 1280;
 constexpr float kAreaCentreY = -130;
 constexpr float kMaxUnit = 250;
 
+const char* const kArrowIcon = "\xEF\x81\xA1";  // arrow-right, turned to the shown track
 const Color kRoadBase = Color::Hex(0xD5DAE5);
 const Color kRoadShown = Color::Hex(0x4A5263);
 const Color kRoadLine = Color::Hex(0xFFFFFF);
@@ -90,7 +91,7 @@ void BuildSwitch(GameObject* parent, LevelManager& manager, int node) {
     AddCentreLine(*track, Length({0, 0}, to) + width, width);
   }
   const float knob = KnobSize(manager.unit);
-  Button* button = theme::CreateIconButton(piece, "Knob", theme::kIconChevronRight, {0.5f, 0.5f}, {}, knob,
+  Button* button = theme::CreateIconButton(piece, "Knob", kArrowIcon, {0.5f, 0.5f}, {}, knob,
                                            theme::kPrimary, Color::White());
   if (GameObject* icon = button->Object().FindChild("Icon")) {
     icon->SetName("Arrow");
@@ -142,7 +143,9 @@ GameObject* BuildLevel(GameObject* parent, int index) {
   manager->network = std::move(*parsed.network);
   const RoadNetwork& net = manager->network;
   manager->unit = std::min({kAreaWidth / std::max(net.width, 1.0f), kAreaHeight / (net.height + 0.8f), kMaxUnit});
-  manager->boardOrigin = {-net.width * manager->unit / 2, kAreaCentreY + net.height * manager->unit / 2};
+  // Rows may stand further apart than stations, so a wide network still fills the play area.
+  manager->rowUnit = std::min({kAreaHeight / (net.height + 0.8f), manager->unit * 1.6f, kMaxUnit});
+  manager->boardOrigin = {-net.width * manager->unit / 2, kAreaCentreY + net.height * manager->rowUnit / 2};
 
   const float width = RoadWidth(manager->unit);
   GameObject* roads = scene.CreateObject("Roads", root);
