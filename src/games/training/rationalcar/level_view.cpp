@@ -24,7 +24,7 @@ namespace {
 constexpr float kAreaWidth = 980;
 constexpr float kAreaHeight = 1280;
 constexpr float kAreaCentreY = -130;
-constexpr float kMaxUnit = 250;
+constexpr float kMaxUnit = 330;
 
 const char* const kArrowIcon = "\xEF\x81\xA1";  // arrow-right, turned to the shown track
 const Color kRoadBase = Color::Hex(0xD5DAE5);
