@@ -24,7 +24,9 @@
 #include "games/training/packup/pack_up_descriptor.h"
 #include "games/training/planedirection/plane_direction_descriptor.h"
 #include "games/training/quickthinking/quick_thinking_descriptor.h"
+#include "games/training/rationalcar/rational_car_descriptor.h"
 #include "games/training/recallball/recall_ball_descriptor.h"
+#include "games/training/remindmatrix/remind_matrix_descriptor.h"
 #include "games/training/shapejudgement/shape_judgement_descriptor.h"
 #include "games/training/spaceshapes/space_shapes_descriptor.h"
 #include "games/training/truefalse/true_false_descriptor.h"
@@ -37,7 +39,7 @@ namespace {
 
 const GameDescriptor* const kGames[] = {
     &kMemoryPathsGame,
-    &coming_soon::kRemindMatrixGame,
+    &kRemindMatrixGame,
     &kRecallTheBallGame,
     &kShapeJudgementGame,
     &kQuickThinkingGame,
@@ -55,7 +57,7 @@ const GameDescriptor* const kGames[] = {
     &kMatchUpGame,
     &kSpatialMatchUpGame,
     &kDodirFoodGame,
-    &coming_soon::kRationalCarGame,
+    &kRationalCarGame,
     &kPlaneDirectionGame,
     &kLaserBallsGame,
     &kColorHarmonyGame,

@@ -7,7 +7,5 @@
 
 namespace zv::coming_soon {
 
-extern const GameDescriptor kRemindMatrixGame;
-extern const GameDescriptor kRationalCarGame;
 
 }  // namespace zv::coming_soon

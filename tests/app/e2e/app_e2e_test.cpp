@@ -265,6 +265,45 @@ TEST_P(FitnessTestScripts, MatchUpTestToTheResults) {
 }
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, FitnessTestScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
+TEST_P(TrainingGameScripts, RediduvaZeriLevelOneByTaps) {
+  const auto [language, height] = GetParam();
+  const RunResult r = PlayExpectingShots("rational_car_level1.zvs", 4, language, 1080, height);
+  EXPECT_NE(r.out.find("RationalCar_Locked_1=5"), std::string::npos) << r.out;
+  std::smatch accuracy;
+  ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
+  EXPECT_LT(std::stoi(accuracy[1]), 100);
+}
+// Twelve trials of Reduve Vivuzo: nine taps a trial at points that fall on nine distinct cells
+// of every grid (3 x 3 to 6 x 6, 920 canvas pixels wide, centred at canvas (0, -90)), so each
+// trial ends within them; taps after its end are refused. A shot of the first trial's end.
+std::string RemindMatrixTaps(int height, const std::string& out) {
+  std::string lines;
+  const float centreY = static_cast<float>(height) / 2 + 90;
+  for (int trial = 0; trial < 12; ++trial) {
+    for (const float dy : {-0.28f, 0.04f, 0.28f})
+      for (const float dx : {-0.28f, 0.04f, 0.28f}) {
+        const std::string point = std::to_string(std::lround(540 + dx * 920)) + " " +
+                                  std::to_string(std::lround(centreY - dy * 920));
+        lines += "press " + point + "\nrelease " + point + "\n";
+      }
+    if (trial == 0) lines += "shot " + out + "/remind_matrix_trial_end.png\n";
+    lines += "wait 5.15\n";
+  }
+  return lines;
+}
+TEST_P(TrainingGameScripts, ReduveVivuzoTwelveTrialsByTaps) {
+  const auto [language, height] = GetParam();
+  RunResult r;
+  const auto shots = Play("remind_matrix_round.zvs", r, language, "1080x" + std::to_string(height),
+                          RemindMatrixTaps(height, (dir_ / "shots").string()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(shots.size(), 4u);
+  for (const fs::path& shot : shots) ExpectShot(shot, 1080, height);
+  EXPECT_GT(PrintedBests(r.out, "RemindMatrix").first, 0) << r.out;
+  std::smatch accuracy;
+  ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
+  EXPECT_LT(std::stoi(accuracy[1]), 100);
+}
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 

@@ -69,6 +69,8 @@ TEST(GameDescriptors, BuiltGamesAreCompleteAndAreTheOnlyOnesRegistered) {
     // Rada Raz Evez keeps its own level progress and plays no round of the framework.
     if (game->card.currentGame == static_cast<int>(CurrentGame::DrawOneLine)) continue;
     EXPECT_NE(game->keyScheme, KeyScheme::None);
+    // Rediduva Zeri's levels start, restart and end as level objects: no row in the tables.
+    if (game->card.currentGame == static_cast<int>(CurrentGame::RationalCar)) continue;
     EXPECT_NE(game->tableRow, kNoTableRow);
   }
 }

@@ -1,0 +1,10 @@
+// Reduve Vivuzo as the hub knows it.
+#pragma once
+
+#include "app/game_descriptor.h"
+
+namespace zv {
+
+extern const GameDescriptor kRemindMatrixGame;
+
+}  // namespace zv
