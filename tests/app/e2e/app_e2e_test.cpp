@@ -307,6 +307,18 @@ TEST_P(TrainingGameScripts, ReduveVivuzoTwelveTrialsByTaps) {
 INSTANTIATE_TEST_SUITE_P(EnglishAndArabicOnATallPhone, TrainingGameScripts,
                          ::testing::Values(std::tuple{"1", 1920}, std::tuple{"0", 2340}));
 
+TEST_F(AppScripts, TheWholeFitnessTestByTapsToItsResults) {
+  RunResult r;
+  const auto shots = Play("fitness_whole_test.zvs", r, "1", "1080x1920", RemindMatrixTaps(1920, (dir_ / "shots").string()));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(shots.size(), 8u);
+  for (const char* result : {"testMatchUpResult", "testRationalCarsResult", "testRemindMatrixResult"}) {
+    std::smatch stored;
+    ASSERT_TRUE(std::regex_search(r.out, stored, std::regex(std::string(result) + "=([0-9.]+)"))) << r.out;
+    EXPECT_GE(std::stof(stored[1]), 10) << result;
+  }
+}
+
 // A game of Recall the Ball from the hub on the boards dealt for its seed, in English and in
 // Arabic on a tall phone: 10 of 15 trials right, 90 points each.
 class RecallTheBallScripts : public AppScripts, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
