@@ -11,6 +11,7 @@
 #include "app/screens/rate_panel.h"
 #include "app/screens/round_screens.h"
 #include "app/screens/settings_screen.h"
+#include "app/progress/progress_screen.h"
 #include "app/sound_manager.h"
 #include "app/theme.h"
 #include "hub/remote_configs.h"
@@ -72,6 +73,7 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   gm->gameHolder = CreateLayer(scene, "GameHolder", mainmenu);
   BuildRoundScreens(mainmenu, *gm);
   BuildSettingsScreens(overlayCanvas, *gm);
+  BuildProgressPanel(overlayCanvas, *gm);
   BuildRatePanel(overlayCanvas, *gm);
   BuildMessagePanel(overlayCanvas, *gm);
   BuildLoadingCover(overlayCanvas, *gm);
