@@ -91,8 +91,10 @@ class GameHost {
 
   // --- the progress history ---
   // Records the open game's finished round now (its local time, the seconds since its last Start
-  // event, the language): ShowRoundResults calls it for the training games, and a Complete event
-  // (LogEvent) of an open puzzle records its solved level. A write error is logged, never raised.
+  // event or its opening, the language): ShowRoundResults calls it for the training games, and a
+  // Complete event (LogEvent) of an open puzzle records its solved level; a game that ends rounds
+  // or levels without either calls it itself, once per round. A write error is logged, never
+  // raised.
   virtual void RecordRound(const RoundOutcome& outcome) = 0;
 
   // --- the way back ---

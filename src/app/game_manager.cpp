@@ -185,6 +185,7 @@ void GameManager::Open(const Template& tmpl, bool ownCamera) {
   GameObject* holder = gameHolder ? gameHolder.Get() : GetScene().Root();
   GameObject* created = GetScene().Instantiate(tmpl, holder);
   currentGame = created;
+  roundStartedAt_ = GetScene().Time().time;  // for games that log no Start event
   if (created && ownCamera) SetShown(maincamera, false);
 }
 

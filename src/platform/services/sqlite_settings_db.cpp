@@ -310,6 +310,7 @@ bool SqliteSettingsDb::Prepare(bool writable, SqliteOpenFailure& failure) {
   // The history's statements only where its tables are there (a store of an earlier version
   // opened read-only has none); rows are written only under this code's own version.
   const int historyVersion = HistoryVersion(db_);
+  historyNewer_ = historyVersion > kHistorySchemaVersion;
   if (historyVersion >= 1) {
     sqlite3_prepare_v3(db_,
                        "SELECT game, played_at, score, stat, accuracy, duration, language FROM "

@@ -83,6 +83,8 @@ class SqliteSettingsDb {
   bool AppendHistory(const RoundHistoryRow& row);
   std::vector<RoundHistoryRow> ReadHistory();
   bool HistoryWritable() const { return insertHistory_ != nullptr; }
+  // The history was written by a newer version: read, never written.
+  bool HistoryNewer() const { return historyNewer_; }
 
   std::string LastError() const;
   int LastErrorCode() const;
@@ -102,6 +104,7 @@ class SqliteSettingsDb {
   sqlite3_stmt* deleteAll_ = nullptr;
   sqlite3_stmt* insertHistory_ = nullptr;
   sqlite3_stmt* selectHistory_ = nullptr;
+  bool historyNewer_ = false;
 };
 
 // The readable rows of a damaged store (rows whose type label and value agree), read by rowid

@@ -183,6 +183,13 @@ void SqliteSettingsStore::Append(const RoundHistoryRow& row) {
     unsavedRows_.push_back(row);
     return;
   }
+  if (db_->HistoryNewer()) {
+    if (unsavedRows_.empty())
+      LogWarning("settings: the round history was written by a newer version of the app; this run's rounds are "
+                 "kept in memory");
+    unsavedRows_.push_back(row);
+    return;
+  }
   if (!HasPending() && db_->AppendHistory(row)) return;
   const int code = db_->LastErrorCode();
   if (db_->HistoryWritable() && IsDamageFoundInUse(code)) {
