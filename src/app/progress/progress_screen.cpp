@@ -29,6 +29,7 @@ constexpr float kGap = 36;
 constexpr float kTileHeight = 270;
 constexpr float kSkillCardHeight = 470;
 constexpr float kGameCardHeight = 420;
+constexpr std::size_t kSkillDays = 30;  // the skill line's days played, the latest ones
 const Color kInk = Color::Hex(0x1F2430);
 const Color kInkSoft = Color::Hex(0x6B7385);
 
@@ -140,8 +141,9 @@ float BuildSkill(GameObject* content, const ProgressSummary& summary, float top,
       const std::string latest = Shaped(PercentText(Whole(points.back().accuracy)));
       Line(o, "Latest", latest, theme::kBodySize, color, {1, 1}, {-36, -24}, {220, 64}, TextAlign::MiddleRight)->bold = true;
       LineChartData data;
-      for (const SkillPoint& p : points) data.values.push_back(p.accuracy);
-      data.firstLabel = DateOf(points.front().day);
+      const std::size_t first = points.size() > kSkillDays ? points.size() - kSkillDays : 0;
+      for (std::size_t i = first; i < points.size(); ++i) data.values.push_back(points[i].accuracy);
+      data.firstLabel = DateOf(points[first].day);
       data.lastLabel = DateOf(points.back().day);
       CreateLineChart(o, {0, -100}, {kCardWidth - 48, height - 124}, data, color, rtl);
     }

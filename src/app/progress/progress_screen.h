@@ -1,6 +1,6 @@
 // ProgressScreen: the full-screen "Progress" panel opened from the hub header. Each Show() reads
 // the round history and builds the page again: the totals (day streak, rounds, minutes played),
-// for each of the five categories a skill line over its days played, and for each game played
+// for each of the five categories a skill line over its last 30 days played, and for each game played
 // its best, its number of rounds and its last ten results as bars; before the first round a clear
 // empty state. Main thread only.
 #pragma once
