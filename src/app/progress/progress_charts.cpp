@@ -69,7 +69,8 @@ Frame MakeFrame(Vec2 size, bool rtl, float bottomSpace) {
   return {kAxisWidth, size.x - 24, -size.y / 2 + bottomSpace, size.y / 2 - 20, rtl, size.x};
 }
 
-TextAlign Towards(bool rtl, bool end) { return (rtl != end) ? TextAlign::MiddleLeft : TextAlign::MiddleRight; }
+// The alignment of a label at the start or the end of the time axis.
+TextAlign Towards(bool rtl, bool end) { return rtl == end ? TextAlign::MiddleLeft : TextAlign::MiddleRight; }
 
 }  // namespace
 
@@ -95,9 +96,12 @@ GameObject* CreateLineChart(GameObject* parent, Vec2 pos, Vec2 size, const LineC
     points.push_back(f.At(x, y));
   }
   for (std::size_t i = 1; i < points.size(); ++i) Segment(chart, "Line" + std::to_string(i), points[i - 1], points[i], color);
+  // Dots shrink as the days crowd, so the line between them stays visible.
+  const float spacing = n > 1 ? plotWidth / static_cast<float>(n - 1) : plotWidth;
+  const float dot = std::clamp(spacing * 0.4f, 10.0f, kDotSize);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    Shape(chart, "Dot" + std::to_string(i), ShapeKind::Circle, Color::White(), points[i], {kDotSize + 8, kDotSize + 8});
-    Shape(chart, "DotFill" + std::to_string(i), ShapeKind::Circle, color, points[i], {kDotSize, kDotSize});
+    Shape(chart, "Dot" + std::to_string(i), ShapeKind::Circle, Color::White(), points[i], {dot + 6, dot + 6});
+    Shape(chart, "DotFill" + std::to_string(i), ShapeKind::Circle, color, points[i], {dot, dot});
   }
   const float labelY = -size.y / 2 + kLabelHeight / 2;
   const float half = plotWidth / 2;
