@@ -21,8 +21,10 @@ float AccuracyPercent(int right, int total);
 std::string PercentText(float percent);
 
 struct ScoreData {
-  int score = 0;
-  float accuracy = 0;  // percent
+  ScoreData(int score = 0, float accuracy = 0, std::optional<int> stat = std::nullopt)
+      : score(score), accuracy(accuracy), stat(stat) {}
+  int score;
+  float accuracy;           // percent
   std::optional<int> stat;  // the round's statistic, when the caller has it at hand
 };
 
