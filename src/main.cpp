@@ -5,6 +5,7 @@
 
 #include "app/app_builder.h"
 #include "app/build_settings.h"
+#include "app/progress/history_csv.h"
 #include "frontend/command_line.h"
 #include "frontend/front_end.h"
 #include "games/register_games.h"
@@ -24,6 +25,15 @@ int main(int argc, char** argv) {
   }
   if (options.version) {
     std::printf("zorvex %s\n", ZORVEX_VERSION);
+    return 0;
+  }
+  if (!options.exportHistory.empty()) {
+    const zv::Paths paths(zv::PathInputs::FromEnvironment(options.dataDir));
+    std::string error;
+    if (!zv::ExportHistory(paths.DataDir(), options.exportHistory, error)) {
+      std::fprintf(stderr, "zorvex: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   zv::RegisterGames();

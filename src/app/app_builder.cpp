@@ -5,6 +5,7 @@
 #include "app/game_manager.h"
 #include "app/how_to_play_panels.h"
 #include "app/initialization.h"
+#include "app/progress/progress_screen.h"
 #include "app/screens/fitness_panel.h"
 #include "app/screens/hub_screen.h"
 #include "app/screens/loading_splash.h"
@@ -74,6 +75,7 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   BuildRoundScreens(mainmenu, *gm);
   BuildSettingsScreens(overlayCanvas, *gm);
   BuildFitnessTest(overlayCanvas, mainmenu, *gm);
+  BuildProgressPanel(overlayCanvas, *gm);
   BuildRatePanel(overlayCanvas, *gm);
   BuildMessagePanel(overlayCanvas, *gm);
   BuildLoadingCover(overlayCanvas, *gm);

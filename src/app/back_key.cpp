@@ -39,6 +39,10 @@ bool BackKey::HandleBack() {
     hub->HideMessage();
     return true;
   }
+  if (IsShownInHierarchy(hub->ProgressPanel)) {
+    hub->btnProgressHide();
+    return true;
+  }
   if (IsShownInHierarchy(hub->RatePanel)) {
     PlayClickSound();
     hub->RatePanel->SetActive(false);

@@ -16,6 +16,13 @@ class GameObject;
 class ISettingsStore;
 struct GameDescriptor;
 
+// What a finished round or solved level reports to the progress history.
+struct RoundOutcome {
+  int score = 0;
+  int stat = 0;
+  float accuracy = 0;  // percent
+};
+
 class GameHost {
  public:
   // --- analytics ---
@@ -81,6 +88,14 @@ class GameHost {
   // Plays the round again (the results screen's play-again button): click, level selection's
   // restart.
   virtual void btnRestart() = 0;
+
+  // --- the progress history ---
+  // Records the open game's finished round now (its local time, the seconds since its last Start
+  // event or its opening, the language): ShowRoundResults calls it for the training games, and a
+  // Complete event (LogEvent) of an open puzzle records its solved level; a game that ends rounds
+  // or levels without either calls it itself, once per round. A write error is logged, never
+  // raised.
+  virtual void RecordRound(const RoundOutcome& outcome) = 0;
 
   // --- the way back ---
   // Category colour 0, the hub's camera, the open game destroyed, the hub shown.

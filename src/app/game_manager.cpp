@@ -88,6 +88,11 @@ int GameManager::LanguageIndex() const {
 // --- analytics, messages, haptics, colours ---
 
 void GameManager::LogEvent(ProgressionStatus status, const std::string& text) {
+  if (status == ProgressionStatus::Start) roundStartedAt_ = GetScene().Time().time;
+  // A puzzle's Complete event is its solved level; training rounds report theirs (RecordRound).
+  if (status == ProgressionStatus::Complete)
+    if (const GameDescriptor* open = OpenDescriptor(); open && open->card.currentGame == 0)
+      RecordRound({.score = 0, .stat = 0, .accuracy = 100});
   IAnalytics* analytics = GetScene().GetServices().analytics;
   if (!analytics) return;
   analytics->LogProgression(status, text);
@@ -132,6 +137,7 @@ void GameManager::btnBackToMainMenu() {
   SetShown(maincamera, true);
   if (GameObject* game = currentGame.Get()) Destroy(game);
   currentGame.Reset();
+  openGame_ = nullptr;
   SetShown(MainMenu, true);
 }
 
@@ -150,6 +156,7 @@ void GameManager::OpenGame(const GameDescriptor& game) {
     ShowMessage(texts::kComingSoon);
     return;
   }
+  openGame_ = &game;
   if (game.card.currentGame == 0) {
     OpenResource(game.card.resource, &game);
     return;
@@ -167,6 +174,7 @@ void GameManager::OpenResource(const std::string& resourceName, const GameDescri
     return;
   }
   if (game) lastResourceGame_ = game;
+  openGame_ = game;
   Open(*tmpl, game && game->ownCamera);
 }
 
@@ -177,6 +185,7 @@ void GameManager::Open(const Template& tmpl, bool ownCamera) {
   GameObject* holder = gameHolder ? gameHolder.Get() : GetScene().Root();
   GameObject* created = GetScene().Instantiate(tmpl, holder);
   currentGame = created;
+  roundStartedAt_ = GetScene().Time().time;  // for games that log no Start event
   if (created && ownCamera) SetShown(maincamera, false);
 }
 

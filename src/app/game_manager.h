@@ -63,6 +63,7 @@ class GameManager : public Component, public GameHost {
   Ref<Dropdown> languageDD;
   std::vector<TextAsset> LanguageTexts;  // indexed by "cLanguage"
   Ref<GameObject> MessagePanel;
+  Ref<GameObject> ProgressPanel;  // the progress screen (app/progress/progress_screen.h)
   Ref<Text> MessageText;
   Ref<GameObject> FitnessTestPanel, SkipFitnessPanel;
   Visual StarOnImg, StarOffImg;
@@ -110,6 +111,8 @@ class GameManager : public Component, public GameHost {
   void btnVibration();
   void CheckSettings();
   void btnSettingsShow();
+  void btnProgressShow();
+  void btnProgressHide();
   void btnSettingsHide();
   void HideSettingPanel();
   void btnImprovement();
@@ -164,6 +167,7 @@ class GameManager : public Component, public GameHost {
   GameObject* RoundScoreObject() override;
   void SetRoundClock(float fill) override;
   void HideRoundHud() override;
+  void RecordRound(const RoundOutcome& outcome) override;
   void SetRebuildPending(bool pending) override { IsBallSortRestart = pending; }
   bool RebuildPending() const override { return IsBallSortRestart; }
 
@@ -180,7 +184,11 @@ class GameManager : public Component, public GameHost {
   // Click, then the named resource opened (camera and rebuild from `game`, when there is one), or
   // "Coming soon" when it is not registered.
   void OpenResource(const std::string& resourceName, const GameDescriptor* game);
+  // The descriptor of the open game (null when none, or opened from a template of no game).
+  const GameDescriptor* OpenDescriptor() const;
   SequenceHandle countdown_ = 0;
+  const GameDescriptor* openGame_ = nullptr;
+  double roundStartedAt_ = 0;  // scaled time of the open game's last Start event
   const GameDescriptor* lastResourceGame_ = nullptr;  // opened from its resource, or rebuilt
   Ref<Component> backOwner_;                          // the open game's back handler
   std::function<void()> onBack_;

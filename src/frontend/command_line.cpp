@@ -92,12 +92,17 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
         if (value.empty()) error = UsageError{"--remote-config-ca needs a file"};
         options.remoteConfigCa = value;
       }
+    } else if (name == "--export-history") {
+      if (!(error = needValue())) {
+        if (value.empty()) error = UsageError{"--export-history needs a file"};
+        options.exportHistory = value;
+      }
     } else {
       error = UsageError{"unknown option '" + args[i] + "'"};
     }
     if (error) return *error;
   }
-  if (options.help || options.version) return options;
+  if (options.help || options.version || !options.exportHistory.empty()) return options;
   if (options.frames && !options.script.empty())
     return UsageError{"--frames and --script cannot be used together"};
   if (options.headless && !options.frames && options.script.empty())
@@ -123,6 +128,8 @@ std::string UsageText() {
          "  --frames N        run N frames, then exit\n"
          "  --script FILE     run the commands in FILE, then exit; frames advance by 1/60 s\n"
          "  --dump-tree       print the active object tree when exiting\n"
+         "  --export-history FILE.csv\n"
+         "                    write every recorded round to FILE.csv (UTF-8) and exit\n"
          "  --remote-config-url URL\n"
          "                    fetch the game-order configuration from URL (https only;\n"
          "                    default: $ZORVEX_REMOTE_CONFIG_URL or the built-in address)\n"

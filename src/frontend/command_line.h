@@ -21,6 +21,7 @@ struct Options {
   bool dumpTree = false;               // print the active tree on exit
   std::string remoteConfigUrl;         // empty: the build setting (or its environment override)
   std::string remoteConfigCa;          // empty: the build setting (or its environment override)
+  std::string exportHistory;           // write the round history to this CSV file and exit
 
   // Size of the window (default 540 x 960) or of the headless frame (default 1080 x 1920).
   int Width() const { return width > 0 ? width : (headless ? 1080 : 540); }

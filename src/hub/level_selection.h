@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_host.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/ui/slider.h"
@@ -45,6 +46,9 @@ class LevelSelection : public Component {
   Ref<Text> FinishScoreText, FinishBestScoreText, FinishBestStatText;
   Ref<Slider> AccuracySlider, InaccuracySlider, OverviewSlider;
   Ref<Text> AccurateTextValue, InaccurateTextValue, OverviewTextValue;
+  // The running round's result as last shown (RefreshScoreData, UpdateRoundBestStat), recorded
+  // in the progress history by ShowRoundResults and cleared there.
+  RoundOutcome roundOutcome;
 
   // --- operations ---
   int CheckLocked();

@@ -60,6 +60,9 @@ void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, co
   SetText(selection.FinishBestStatText, bestStat);
 
   SetShown(selection.PrelevelFinishScreen, data.score > 0);
+  selection.roundOutcome.score = data.score;
+  selection.roundOutcome.accuracy = data.accuracy;
+  if (data.stat) selection.roundOutcome.stat = *data.stat;
 }
 
 void SetHudScore(int score) {
@@ -68,6 +71,8 @@ void SetHudScore(int score) {
 
 void ShowRoundResults(LevelSelection* selection, GameObject* ownGameplayPanel) {
   GameHost* host = Host();
+  if (host && selection) host->RecordRound(selection->roundOutcome);
+  if (selection) selection->roundOutcome = {};
   if (ownGameplayPanel) ownGameplayPanel->SetActive(false);
   if (host) host->HideRoundHud();
   if (selection) {

@@ -21,8 +21,11 @@ float AccuracyPercent(int right, int total);
 std::string PercentText(float percent);
 
 struct ScoreData {
-  int score = 0;
-  float accuracy = 0;  // percent
+  ScoreData(int score = 0, float accuracy = 0, std::optional<int> stat = std::nullopt)
+      : score(score), accuracy(accuracy), stat(stat) {}
+  int score;
+  float accuracy;           // percent
+  std::optional<int> stat;  // the round's statistic, when the caller has it at hand
 };
 
 struct StatDisplay {
@@ -40,7 +43,8 @@ void RefreshScoreData(LevelSelection& selection, const ISettingsStore& store, co
 // The hub's score text (GameHost::SetRoundScore) = `score`.
 void SetHudScore(int score);
 
-// Round-end steps after the best updates and the refresh: hides the game's own play panel (may be
+// Round-end steps after the best updates and the refresh: records the round's outcome in the
+// progress history (GameHost::RecordRound, with the selection's roundOutcome), hides the game's own play panel (may be
 // null) and the hub's HUD, shows the results panel with the play-again button (next-level row
 // hidden), logs name + "_Completed" (Complete), plays the end sound and vibrates heavily.
 void ShowRoundResults(LevelSelection* selection, GameObject* ownGameplayPanel);

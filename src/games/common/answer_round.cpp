@@ -99,7 +99,7 @@ void AnswerRound::UpdateStats() { UpdateBestStat(Store(*this), RoundKeys::Of(Gam
 void AnswerRound::UpdateScoreData() {
   if (LevelSelection* selection = Selection())
     RefreshScoreData(*selection, Store(*this), RoundKeys::Of(GameName()),
-                     {Score, AccuracyPercent(RightAnswers, TotalQuestions)});
+                     {Score, AccuracyPercent(RightAnswers, TotalQuestions), RightAnswers});
 }
 
 void AnswerRound::EndRound() {

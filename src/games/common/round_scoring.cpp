@@ -31,6 +31,7 @@ void UpdateRoundBestScore(const Component& controller, int score) {
 
 void UpdateRoundBestStat(const Component& controller, int stat) {
   UpdateBestStat(Store(controller), RoundKeys::Of(RoundGameName(controller)), stat);
+  if (LevelSelection* selection = RoundSelection(controller)) selection->roundOutcome.stat = stat;
 }
 
 void RefreshRoundScoreData(const Component& controller, int score, int right, int total) {

@@ -161,6 +161,7 @@ void WordSearchGameplay::CompleteLevel() {
   prefs.SetGameStartState(false);
   prefs.SetScore(score);
   if (completeScoreText) completeScoreText->SetText(std::to_string(score));
+  if (GameHost* host = Host()) host->RecordRound({.score = score, .stat = 0, .accuracy = 100});
   SetShown(levelCompleteScreen, true);
   if (levelCompleteScreen) levelCompleteScreen->SetAsLastSibling();
 }

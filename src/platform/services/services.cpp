@@ -43,6 +43,7 @@ std::unique_ptr<ServiceBundle> MakeFakeServices() {
   FakeServices& fakes = bundle->fakes_;
   Services& services = bundle->services_;
   services.settings = fakes.settings = bundle->Own(std::make_unique<MemorySettingsStore>());
+  services.history = fakes.history = bundle->Own(std::make_unique<MemoryRoundHistory>());
   services.analytics = fakes.analytics = bundle->Own(std::make_unique<RecordingAnalytics>());
   services.http = fakes.http = bundle->Own(std::make_unique<FakeHttpClient>(bundle->mainQueue_));
   services.reachability = fakes.reachability = bundle->Own(std::make_unique<FakeReachability>());
@@ -66,7 +67,9 @@ std::unique_ptr<ServiceBundle> MakeRealServices(const std::filesystem::path& dat
   auto bundle = std::make_unique<ServiceBundle>(seed);
   Services& services = bundle->services_;
   MainQueue& queue = bundle->mainQueue_;
-  services.settings = bundle->Own(std::make_unique<SqliteSettingsStore>(dataDir / "settings.db"));
+  auto* store = bundle->Own(std::make_unique<SqliteSettingsStore>(dataDir / "settings.db"));
+  services.settings = store;
+  services.history = store;
   auto* http = bundle->Own(std::make_unique<CurlHttpClient>(queue));
   services.http = http;
   auto* reachability = bundle->Own(std::make_unique<IfaddrsReachability>());

@@ -26,6 +26,7 @@
 #include "platform/services/main_queue.h"
 #include "platform/services/network_reachability.h"
 #include "platform/services/random.h"
+#include "platform/services/round_history.h"
 #include "platform/services/settings_store.h"
 #include "platform/services/url_opener.h"
 
@@ -42,6 +43,7 @@ class RecordingUrlOpener;
 
 struct Services {
   ISettingsStore* settings = nullptr;
+  IRoundHistory* history = nullptr;  // in the settings file (real), in memory (fakes)
   IAudio* audio = nullptr;
   IHaptics* haptics = nullptr;
   IAnalytics* analytics = nullptr;
@@ -56,6 +58,7 @@ struct Services {
 // Typed access to the fakes of a bundle made by MakeFakeServices (all null otherwise).
 struct FakeServices {
   MemorySettingsStore* settings = nullptr;
+  MemoryRoundHistory* history = nullptr;
   RecordingAudio* audio = nullptr;
   RecordingHaptics* haptics = nullptr;
   RecordingAnalytics* analytics = nullptr;

@@ -167,6 +167,45 @@ bool EnsureSchema(sqlite3* db, bool writable, SqliteOpenFailure& failure) {
   return HasExpectedColumns(db, failure);
 }
 
+// The round history's migrations: entry i takes its schema from version i to i + 1 (0: a store
+// from before the history, without its tables).
+constexpr const char* kHistoryMigrations[] = {
+    "CREATE TABLE IF NOT EXISTS round_history (id INTEGER PRIMARY KEY, game TEXT NOT NULL, "
+    "played_at TEXT NOT NULL, score INTEGER NOT NULL, stat INTEGER NOT NULL, accuracy REAL NOT "
+    "NULL, duration REAL NOT NULL, language TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS round_history_version (version INTEGER NOT NULL);"
+    "DELETE FROM round_history_version; INSERT INTO round_history_version VALUES (1);",
+};
+static_assert(std::size(kHistoryMigrations) == SqliteSettingsDb::kHistorySchemaVersion);
+
+// The history's schema version: 0 without its version table.
+int HistoryVersion(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  int version = 0;
+  if (sqlite3_prepare_v2(db, "SELECT max(version) FROM round_history_version", -1, &statement,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    version = sqlite3_column_int(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  return version;
+}
+
+// Brings the history to this code's version in one IMMEDIATE transaction (the version is read
+// again inside it, so of several processes starting together one migrates). A newer version is
+// left alone.
+bool MigrateHistory(sqlite3* db, SqliteOpenFailure& failure) {
+  if (HistoryVersion(db) >= SqliteSettingsDb::kHistorySchemaVersion) return true;
+  if (!Exec(db, "BEGIN IMMEDIATE", failure)) return false;
+  bool ok = true;
+  for (int version = HistoryVersion(db); ok && version < SqliteSettingsDb::kHistorySchemaVersion; ++version) {
+    ok = Exec(db, kHistoryMigrations[version], failure);
+  }
+  ok = ok && Exec(db, "COMMIT", failure);
+  if (!ok) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
 // A file: URI for `path` with `query`, every byte but the plainest percent-encoded.
 std::string FileUri(const std::filesystem::path& path, std::string_view query) {
   std::string uri = "file:";
@@ -191,7 +230,8 @@ std::string FileUri(const std::filesystem::path& path, std::string_view query) {
 SqliteSettingsDb::SqliteSettingsDb(sqlite3* db) : db_(db) {}
 
 SqliteSettingsDb::~SqliteSettingsDb() {
-  for (sqlite3_stmt* statement : {select_, upsert_, exists_, delete_, deleteAll_}) {
+  for (sqlite3_stmt* statement :
+       {select_, upsert_, exists_, delete_, deleteAll_, insertHistory_, selectHistory_}) {
     sqlite3_finalize(statement);
   }
   sqlite3_close_v2(db_);
@@ -233,9 +273,16 @@ std::unique_ptr<SqliteSettingsDb> SqliteSettingsDb::Open(const std::filesystem::
   const bool writable = mode == SqliteOpenMode::ReadWrite && !db->IsReadOnly();
   // Validation only reads, so a file that is then moved aside keeps its original bytes.
   if (!CheckIntegrity(raw, failure) || !EnsureSchema(raw, writable, failure) ||
-      (writable && !ConfigureJournal(raw, failure)) || !db->Prepare(writable, failure)) {
+      (writable && !ConfigureJournal(raw, failure))) {
     return nullptr;
   }
+  // A history that cannot be migrated now (busy, disk full) leaves the settings usable: rows are
+  // then kept in memory and the next connection tries again.
+  SqliteOpenFailure history;
+  if (writable && !failure.newerVersion && !MigrateHistory(raw, history)) {
+    LogWarning("settings: the round history cannot be prepared yet (", history.message, ")");
+  }
+  if (!db->Prepare(writable, failure)) return nullptr;
   return db;
 }
 
@@ -259,6 +306,22 @@ bool SqliteSettingsDb::Prepare(bool writable, SqliteOpenFailure& failure) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, target, nullptr) != SQLITE_OK) {
       return FailFromDb(failure, db_);
     }
+  }
+  // The history's statements only where its tables are there (a store of an earlier version
+  // opened read-only has none); rows are written only under this code's own version.
+  const int historyVersion = HistoryVersion(db_);
+  historyNewer_ = historyVersion > kHistorySchemaVersion;
+  if (historyVersion >= 1) {
+    sqlite3_prepare_v3(db_,
+                       "SELECT game, played_at, score, stat, accuracy, duration, language FROM "
+                       "round_history ORDER BY id",
+                       -1, SQLITE_PREPARE_PERSISTENT, &selectHistory_, nullptr);
+  }
+  if (writable && historyVersion == kHistorySchemaVersion) {
+    sqlite3_prepare_v3(db_,
+                       "INSERT INTO round_history (game, played_at, score, stat, accuracy, "
+                       "duration, language) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                       -1, SQLITE_PREPARE_PERSISTENT, &insertHistory_, nullptr);
   }
   if (!writable) return true;
   for (const auto& [target, sql] : writes) {
@@ -346,6 +409,36 @@ bool SqliteSettingsDb::InsertAll(const std::vector<SettingWrite>& rows) {
     }
   }
   return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteSettingsDb::AppendHistory(const RoundHistoryRow& row) {
+  if (insertHistory_ == nullptr) return false;
+  StatementScope scope(insertHistory_);
+  BindText(insertHistory_, 1, row.game);
+  BindText(insertHistory_, 2, row.playedAt);
+  sqlite3_bind_int(insertHistory_, 3, row.score);
+  sqlite3_bind_int(insertHistory_, 4, row.stat);
+  sqlite3_bind_double(insertHistory_, 5, row.accuracy);
+  sqlite3_bind_double(insertHistory_, 6, row.durationSeconds);
+  BindText(insertHistory_, 7, row.language);
+  return StepDone(insertHistory_);
+}
+
+std::vector<RoundHistoryRow> SqliteSettingsDb::ReadHistory() {
+  std::vector<RoundHistoryRow> rows;
+  if (selectHistory_ == nullptr) return rows;
+  StatementScope scope(selectHistory_);
+  const auto text = [this](int column) {
+    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(selectHistory_, column));
+    return std::string(value ? value : "");
+  };
+  while (sqlite3_step(selectHistory_) == SQLITE_ROW) {
+    rows.push_back({text(0), text(1), sqlite3_column_int(selectHistory_, 2),
+                    sqlite3_column_int(selectHistory_, 3),
+                    static_cast<float>(sqlite3_column_double(selectHistory_, 4)),
+                    static_cast<float>(sqlite3_column_double(selectHistory_, 5)), text(6)});
+  }
+  return rows;
 }
 
 std::string SqliteSettingsDb::LastError() const { return ErrorOf(db_); }

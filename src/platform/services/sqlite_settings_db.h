@@ -4,7 +4,8 @@
 // IMMEDIATE transaction, so instances starting together on a new folder create it once), switches
 // a writable file to WAL with synchronous=FULL, and prepares every statement once. A schema
 // version newer than this code's is reported (newerVersion) and must be opened ReadOnly. All SQL
-// uses bound parameters. Not thread-safe: one thread uses one connection at a time.
+// uses bound parameters. The file also holds the round history (table `round_history`, its own
+// schema version in `round_history_version`): a writable open creates or migrates it. Not thread-safe: one thread uses one connection at a time.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/round_history.h"
 #include "platform/services/setting_value.h"
 
 struct sqlite3;
@@ -51,6 +53,7 @@ struct SettingWrite {
 class SqliteSettingsDb {
  public:
   static constexpr int kSchemaVersion = 1;
+  static constexpr int kHistorySchemaVersion = 1;
 
   static std::unique_ptr<SqliteSettingsDb> Open(const std::filesystem::path& path, SqliteOpenMode mode,
                                                 SqliteOpenFailure& failure);
@@ -75,6 +78,14 @@ class SqliteSettingsDb {
   // Inserts `rows` in one transaction (salvage).
   bool InsertAll(const std::vector<SettingWrite>& rows);
 
+  // The round history (empty when the file has no history table yet). AppendHistory is its own
+  // transaction; false when SQLite refuses or the history cannot be written (read-only, newer).
+  bool AppendHistory(const RoundHistoryRow& row);
+  std::vector<RoundHistoryRow> ReadHistory();
+  bool HistoryWritable() const { return insertHistory_ != nullptr; }
+  // The history was written by a newer version: read, never written.
+  bool HistoryNewer() const { return historyNewer_; }
+
   std::string LastError() const;
   int LastErrorCode() const;
 
@@ -91,6 +102,9 @@ class SqliteSettingsDb {
   sqlite3_stmt* exists_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* insertHistory_ = nullptr;
+  sqlite3_stmt* selectHistory_ = nullptr;
+  bool historyNewer_ = false;
 };
 
 // The readable rows of a damaged store (rows whose type label and value agree), read by rowid

@@ -174,7 +174,48 @@ bool SqliteSettingsStore::IsPersistent() const {
 
 std::size_t SqliteSettingsStore::PendingWrites() const {
   std::lock_guard lock(mutex_);
-  return pendingKeys_.size() + (clearPending_ ? 1 : 0);
+  return PendingCount();
+}
+
+void SqliteSettingsStore::Append(const RoundHistoryRow& row) {
+  std::lock_guard lock(mutex_);
+  if (!writable_) {
+    unsavedRows_.push_back(row);
+    return;
+  }
+  if (db_->HistoryNewer()) {
+    if (unsavedRows_.empty())
+      LogWarning("settings: the round history was written by a newer version of the app; this run's rounds are "
+                 "kept in memory");
+    unsavedRows_.push_back(row);
+    return;
+  }
+  if (!HasPending() && db_->AppendHistory(row)) return;
+  const int code = db_->LastErrorCode();
+  if (db_->HistoryWritable() && IsDamageFoundInUse(code)) {
+    unsavedRows_.push_back(row);
+    return StopSaving({SettingWrite::Kind::Set, "round history", {}});
+  }
+  if (db_->HistoryWritable() && IsPermanentWriteError(code)) {
+    LogError("settings: recording a round of '", row.game, "' refused: ", db_->LastError());
+    unsavedRows_.push_back(row);
+    return;
+  }
+  if (!reportedQueue_) {
+    LogWarning("settings: recording a round of '", row.game, "' failed (", db_->LastError(),
+               "); kept in memory and retried in the background until it is saved");
+    reportedQueue_ = true;
+  }
+  pendingRows_.push_back(row);
+  changed_.notify_all();
+}
+
+std::vector<RoundHistoryRow> SqliteSettingsStore::Rows() const {
+  std::lock_guard lock(mutex_);
+  std::vector<RoundHistoryRow> rows = db_ ? db_->ReadHistory() : std::vector<RoundHistoryRow>{};
+  rows.insert(rows.end(), unsavedRows_.begin(), unsavedRows_.end());
+  rows.insert(rows.end(), pendingRows_.begin(), pendingRows_.end());
+  return rows;
 }
 
 bool SqliteSettingsStore::WaitUntilDurable(std::chrono::milliseconds limit) const {
@@ -236,7 +277,9 @@ void SqliteSettingsStore::StopSaving(const SettingWrite& failed) {
   pendingKeys_.clear();
   pendingVersions_.clear();
   clearPending_ = false;
-  Remember(failed);
+  unsavedRows_.insert(unsavedRows_.end(), pendingRows_.begin(), pendingRows_.end());
+  pendingRows_.clear();
+  if (failed.key != "round history") Remember(failed);
   changed_.notify_all();
 }
 
@@ -250,9 +293,14 @@ void SqliteSettingsStore::RetryLoop() {
     if (!HasPending()) return;
     if (stopping_ && !giveUpAt) giveUpAt = std::chrono::steady_clock::now() + kFlushAtExit;
     if (giveUpAt && std::chrono::steady_clock::now() >= *giveUpAt) {
-      LogError("settings: ", pendingKeys_.size() + (clearPending_ ? 1 : 0),
-               " changed keys could not be saved before the app closed");
+      LogError("settings: ", PendingCount(),
+               " changed keys and rounds could not be saved before the app closed");
       return;
+    }
+    if (!clearPending_ && pendingKeys_.empty()) {
+      SaveOldestRow(lock, db, delay);
+      if (!writable_) return;
+      continue;
     }
     // The next save: a waiting DeleteAll first, then the oldest waiting key with its latest value.
     const bool clearing = clearPending_;
@@ -301,6 +349,45 @@ void SqliteSettingsStore::RetryLoop() {
       LogInfo("settings: the changes kept in memory are saved");
       changed_.notify_all();
     }
+  }
+}
+
+void SqliteSettingsStore::SaveOldestRow(std::unique_lock<std::mutex>& lock,
+                                        std::unique_ptr<SqliteSettingsDb>& db,
+                                        std::chrono::milliseconds& delay) {
+  const RoundHistoryRow row = pendingRows_.front();
+  lock.unlock();
+  // A connection that could not migrate the history (busy at its open) is opened again.
+  if (db && !db->HistoryWritable()) db.reset();
+  if (!db) {
+    SqliteOpenFailure failure;
+    db = SqliteSettingsDb::Open(path_, SqliteOpenMode::ReadWrite, failure);
+    if (db) db->SetBusyTimeout(kRetryBusyTimeoutMs);
+  }
+  const bool saved = db && !db->IsReadOnly() && db->AppendHistory(row);
+  const int code = db ? db->LastErrorCode() : SQLITE_OK;
+  const bool refused = db && !saved && db->HistoryWritable() && IsPermanentWriteError(code);
+  const bool damaged = db && !saved && db->HistoryWritable() && IsDamageFoundInUse(code);
+  lock.lock();
+  if (!writable_) return;
+  if (damaged) return StopSaving({SettingWrite::Kind::Set, "round history", {}});
+  if (!saved && !refused) {
+    changed_.wait_for(lock, delay);
+    delay = std::min(delay * 2, kLongestRetryDelay);
+    return;
+  }
+  if (refused) {
+    LogError("settings: recording a round of '", row.game, "' refused: ", db->LastError());
+    unsavedRows_.push_back(row);
+  }
+  delay = kFirstRetryDelay;
+  if (!pendingRows_.empty()) pendingRows_.pop_front();
+  if (!HasPending()) {
+    overlay_.clear();
+    overlayCleared_ = false;
+    reportedQueue_ = false;
+    LogInfo("settings: the changes kept in memory are saved");
+    changed_.notify_all();
   }
 }
 

@@ -14,6 +14,9 @@
 // rebuilt file and is renamed to `<name>.corrupt-<timestamp>` (with its -wal/-shm), logging how
 // many keys were kept. A new file is created 0600, never through a symbolic link. If no database
 // can be used at all the store keeps values in memory for this run and logs that.
+// The round history (IRoundHistory) lives in the same file and follows the same rules: a row is
+// durable when Append returns, or waits in memory behind the waiting keys and is saved by the
+// same background thread; a store that cannot save keeps the run's rows in memory.
 // Thread-safe (calls are serialised). Construction never throws on file problems; the destructor
 // waits a bounded time for queued writes and logs any it had to drop.
 #pragma once
@@ -30,12 +33,13 @@
 #include <optional>
 #include <thread>
 
+#include "platform/services/round_history.h"
 #include "platform/services/settings_store.h"
 #include "platform/services/sqlite_settings_db.h"
 
 namespace zv {
 
-class SqliteSettingsStore final : public ISettingsStore {
+class SqliteSettingsStore final : public ISettingsStore, public IRoundHistory {
  public:
   explicit SqliteSettingsStore(std::filesystem::path path);
   ~SqliteSettingsStore() override;
@@ -49,6 +53,9 @@ class SqliteSettingsStore final : public ISettingsStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+
+  void Append(const RoundHistoryRow& row) override;
+  std::vector<RoundHistoryRow> Rows() const override;
 
   // True when writes can reach the file (false: read-only for this run, or memory only).
   bool IsPersistent() const;
@@ -75,7 +82,11 @@ class SqliteSettingsStore final : public ISettingsStore {
   void Queue(const SettingWrite& write);
   // The file proved damaged in use: the run goes on in memory on top of what it still reads.
   void StopSaving(const SettingWrite& failed);
-  bool HasPending() const { return clearPending_ || !pendingKeys_.empty(); }
+  bool HasPending() const { return clearPending_ || !pendingKeys_.empty() || !pendingRows_.empty(); }
+  std::size_t PendingCount() const { return pendingKeys_.size() + (clearPending_ ? 1 : 0) + pendingRows_.size(); }
+  // The retry thread's save of the oldest waiting history row; called and returns with `lock` held.
+  void SaveOldestRow(std::unique_lock<std::mutex>& lock, std::unique_ptr<SqliteSettingsDb>& db,
+                     std::chrono::milliseconds& delay);
   // The run's value for key when it differs from the file: a value, or nullopt for deleted.
   const std::optional<SettingValue>* InMemory(std::string_view key) const;
   template <class T>
@@ -98,6 +109,8 @@ class SqliteSettingsStore final : public ISettingsStore {
   std::map<std::string, std::uint64_t, std::less<>> pendingVersions_;
   bool clearPending_ = false;  // a DeleteAll to apply before the keys
   std::uint64_t clearVersion_ = 0;
+  std::deque<RoundHistoryRow> pendingRows_;  // history rows waiting to be saved, in order
+  std::vector<RoundHistoryRow> unsavedRows_;  // rows this run cannot save (kept for its reads)
   bool stopping_ = false;
   bool reportedQueue_ = false;
   std::thread retry_;

@@ -16,6 +16,7 @@ constexpr float kButtonSize = 112;
 constexpr float kRowY = 52;        // title row, from the middle of the visible bar
 constexpr float kSubtitleY = -64;
 const Color kGlass = Color::White().WithAlpha(0.2f);
+constexpr const char* kIconChart = "\xEF\x82\x80";  // f080 bar chart
 
 // A state of a header toggle: a glyph, optionally struck through, filling the button.
 GameObject* CreateToggleState(Button* button, std::string name, const char* icon, bool off) {
@@ -70,7 +71,7 @@ GameObject* BuildHubHeader(GameObject* mainMenu, GameManager& gm) {
                            {84, 84});
 
   Text* title = CreateLabel(body, "Title", "Zorvex", theme::kTitleSize + 8, Color::White(), {0, 0.5f}, {196, kRowY},
-                            {440, 110});
+                            {360, 110});
   title->alignment = TextAlign::MiddleLeft;
   title->bold = true;
   Text* subtitle = CreateLabel(body, "Subtitle", "Train your brain, one game at a time", theme::kSmallSize + 2,
@@ -91,6 +92,7 @@ GameObject* BuildHubHeader(GameObject* mainMenu, GameManager& gm) {
 
   AddWeakListener(CreateHeaderButton(body, "btnSettingsShow", theme::kIconCog, -48), gm,
                          &GameManager::btnSettingsShow);
+  AddWeakListener(CreateHeaderButton(body, "btnProgressShow", kIconChart, -444), gm, &GameManager::btnProgressShow);
   return bar;
 }
 

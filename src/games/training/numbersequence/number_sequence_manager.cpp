@@ -108,7 +108,7 @@ void Manager::UpdateStats() { UpdateBestStat(Store(*this), Keys(), moves, StatOr
 
 void Manager::UpdateScoreData(float accuracy) {
   if (LevelSelection* selection = Selection())
-    RefreshScoreData(*selection, Store(*this), Keys(), {Score, accuracy}, {.noResultValue = kNoResultStat});
+    RefreshScoreData(*selection, Store(*this), Keys(), {Score, accuracy, moves}, {.noResultValue = kNoResultStat});
 }
 
 void Manager::ResetData() {
