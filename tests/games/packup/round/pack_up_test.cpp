@@ -164,7 +164,9 @@ TEST(PackUpRound, APendingFoldOrNextBagDiesWithTheRound) {
       if (how == Reset::RoundEnd) hub.Seconds(90 - lead - 0.05f);
       ASSERT_TRUE(hub.Tap(hub.PocketPath(*hub.PocketFor(PackUpHub::Pick::Right))));
       hub.Seconds(lead - 0.15f);
-      if (!midFold) ASSERT_TRUE(hub.game->IsInvoking("callGenBag"));
+      if (!midFold) {
+        ASSERT_TRUE(hub.game->IsInvoking("callGenBag"));
+      }
       switch (how) {
         case Reset::Restart:
           ASSERT_TRUE(hub.Tap("//btnPause"));
@@ -182,7 +184,9 @@ TEST(PackUpRound, APendingFoldOrNextBagDiesWithTheRound) {
       EXPECT_EQ(hub.game->TotalBags, 0);
       EXPECT_FALSE(hub.game->currentBag);
       EXPECT_EQ(hub.Plays("Right"), midFold ? 0 : 1);
-      if (how != Reset::Restart) ASSERT_TRUE(hub.Tap("//btnRestart"));
+      if (how != Reset::Restart) {
+        ASSERT_TRUE(hub.Tap("//btnRestart"));
+      }
       hub.Seconds(2.1f);
       // The new round: its own first bag only, scored from zero.
       ASSERT_TRUE(hub.game->currentBag);

@@ -41,7 +41,9 @@ TEST(PackUpBag, TheCameraIsJudgedOnThePocketThatFoldsOntoIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(CanPlaceCamera(c.bag, c.panel, c.name), c.placeable);
-    if (c.placeable) EXPECT_EQ(FoldIsRight(c.bag, c.panel, c.name), c.right);
+    if (c.placeable) {
+      EXPECT_EQ(FoldIsRight(c.bag, c.panel, c.name), c.right);
+    }
   }
   EXPECT_FALSE(HasRightMove(Fixture({{0, 1}, {2, 0}})));
   EXPECT_TRUE(HasRightMove(Fixture({{0, 1, 0}, {2, 0, 0}})));
@@ -70,7 +72,9 @@ TEST(PackUpBag, DealsFillSomeButNotAllPocketNamesAndAlwaysLeaveARightMove) {
           here += picture != kEmpty;
         }
         namesWithItems += here > 0;
-        if (shape.panels == 2) ASSERT_LE(here, 1);
+        if (shape.panels == 2) {
+          ASSERT_LE(here, 1);
+        }
         if (shape.panels == 2 && here) {
           ++items;
           onFirstPanel += !bag.Empty(0, name);
