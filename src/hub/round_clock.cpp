@@ -38,4 +38,20 @@ LevelSelection* ClockedRound::Selection() const {
   return LevelSelection::Instance.Get();
 }
 
+bool PlayAreaRound::OnRoundStart() {
+  if (GameplayPanel) GameplayPanel->SetActive(true);
+  return true;
+}
+
+bool PlayAreaRound::OnRestart() {
+  ResetData();
+  return true;
+}
+
+bool PlayAreaRound::OnExit() {
+  ResetData();
+  if (GameplayPanel) GameplayPanel->SetActive(false);
+  return true;
+}
+
 }  // namespace zv

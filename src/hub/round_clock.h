@@ -7,6 +7,7 @@
 #pragma once
 
 #include "hub/training_game.h"
+#include "platform/core/scene.h"
 
 namespace zv {
 
@@ -32,6 +33,21 @@ class ClockedRound : public TrainingGame {
   void ResetClock();
   // The LevelSelection of this game: the nearest one above the controller, else Instance.
   LevelSelection* Selection() const;
+};
+
+// PlayAreaRound: a clocked round with a play area of its own (GameplayPanel): the area shows when
+// a round starts; a restart runs ResetData, an exit runs it and hides the area.
+class PlayAreaRound : public ClockedRound {
+ public:
+  Ref<GameObject> GameplayPanel;  // the game's play area
+
+  // The game's reset: counters, clock, pending calls and the objects of the round.
+  virtual void ResetData() = 0;
+
+ protected:
+  bool OnRoundStart() override;
+  bool OnRestart() override;
+  bool OnExit() override;
 };
 
 // The hub's pause panel is shown.

@@ -159,20 +159,4 @@ void Manager::UpdateStats() { UpdateRoundBestStat(*this, RightBalls); }
 
 void Manager::UpdateScoreData() { RefreshRoundScoreData(*this, Score, RightBalls, TotalBalls); }
 
-bool Manager::OnRoundStart() {
-  if (GameplayPanel) GameplayPanel->SetActive(true);
-  return true;
-}
-
-bool Manager::OnRestart() {
-  ResetData();
-  return true;
-}
-
-bool Manager::OnExit() {
-  ResetData();
-  if (GameplayPanel) GameplayPanel->SetActive(false);
-  return true;
-}
-
 }  // namespace zv::LaserBall

@@ -22,12 +22,11 @@ namespace zv::LaserBall {
 class BallController;
 class PlatformController;
 
-class Manager : public ClockedRound {
+class Manager : public PlayAreaRound {
  public:
   static Ref<Manager> Instance;
 
   std::vector<Color> BallColors;
-  Ref<GameObject> GameplayPanel;  // the play area with the zone's and the platform's pictures
   Ref<GameObject> Field;          // the world objects
   Ref<PlatformController> Platform;
   Ref<GameObject> PlatformView;   // the platform's picture, given to the platform when it is built
@@ -42,7 +41,7 @@ class Manager : public ClockedRound {
   void GenBall();
   // A bounced ball left the scoring zone.
   void Scored(BallController& ball);
-  void ResetData();
+  void ResetData() override;
   void UpdateScore();
   void UpdateStats();
   void UpdateScoreData();
@@ -63,9 +62,6 @@ class Manager : public ClockedRound {
   void OnDestroy() override;
   void BeginPlay() override { GenBall(); }
   void EndRound() override;
-  bool OnRoundStart() override;
-  bool OnRestart() override;
-  bool OnExit() override;
 };
 
 }  // namespace zv::LaserBall

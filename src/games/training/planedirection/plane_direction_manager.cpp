@@ -108,20 +108,4 @@ void Manager::UpdateStats() { UpdateRoundBestStat(*this, RightPlanes); }
 
 void Manager::UpdateScoreData() { RefreshRoundScoreData(*this, Score, RightPlanes, TotalPlanes); }
 
-bool Manager::OnRoundStart() {
-  if (GameplayPanel) GameplayPanel->SetActive(true);
-  return true;
-}
-
-bool Manager::OnRestart() {
-  ResetData();
-  return true;
-}
-
-bool Manager::OnExit() {
-  ResetData();
-  if (GameplayPanel) GameplayPanel->SetActive(false);
-  return true;
-}
-
 }  // namespace zv::PlaneDirection

@@ -19,14 +19,13 @@
 
 namespace zv::PlaneDirection {
 
-class Manager : public ClockedRound {
+class Manager : public PlayAreaRound {
  public:
   static Ref<Manager> Instance;
   static constexpr float kNextGroupDelay = 0.5f;
   static constexpr int kPointsPerRight = 50;
 
   Template RightAnim, WrongAnim;  // the marks shown on the judged group
-  Ref<GameObject> GameplayPanel;  // the game's play area
   Ref<GameObject> CurrentLevel;   // the group on display
   Vec2 areaCentre{};              // canvas position of the play area's centre under the controller
 
@@ -39,7 +38,7 @@ class Manager : public ClockedRound {
   void GenLevelWithDelay();
   // Judges a swipe; ignored while no group waits for one.
   void OnSwipe(DraggedDirection direction);
-  void ResetData();
+  void ResetData() override;
   void UpdateScore();
   void UpdateStats();
   void UpdateScoreData();
@@ -52,9 +51,6 @@ class Manager : public ClockedRound {
   void OnDestroy() override;
   void BeginPlay() override { GenLevel(); }
   void EndRound() override;
-  bool OnRoundStart() override;
-  bool OnRestart() override;
-  bool OnExit() override;
 
  private:
   void SpawnMark(const Template& mark);

@@ -147,20 +147,4 @@ void Manager::UpdateStats() { UpdateRoundBestStat(*this, RightShapes); }
 
 void Manager::UpdateScoreData() { RefreshRoundScoreData(*this, Score, RightShapes, TotalShapes); }
 
-bool Manager::OnRoundStart() {
-  if (GameplayPanel) GameplayPanel->SetActive(true);
-  return true;
-}
-
-bool Manager::OnRestart() {
-  ResetData();
-  return true;
-}
-
-bool Manager::OnExit() {
-  ResetData();
-  if (GameplayPanel) GameplayPanel->SetActive(false);
-  return true;
-}
-
 }  // namespace zv::SpaceShapes

@@ -31,7 +31,7 @@ class SelectShape;
 
 inline constexpr int kColourLists = 5;
 
-class Manager : public WithInstance<Manager, ClockedRound> {
+class Manager : public WithInstance<Manager, PlayAreaRound> {
  public:
   static constexpr float kNextBoardDelay = 1;
   static constexpr int kPointsPerRight = 50;
@@ -43,7 +43,6 @@ class Manager : public WithInstance<Manager, ClockedRound> {
   // yellowShapes, BlueShapes, OrangeShapes, RedShapes, PurpleShapes: one colour each, hard boards.
   std::array<std::vector<Figure>, kColourLists> colourShapes;
   Template RightAnim, WrongAnim;   // feedback effects, shown on the odd shape
-  Ref<GameObject> GameplayPanel;   // the field behind the shapes
 
   int levelID = 0;
   Ref<GameObject> RightShape;  // the odd shape of the board waiting for its tap
@@ -54,7 +53,7 @@ class Manager : public WithInstance<Manager, ClockedRound> {
 
   void GenLevel(float delay);
   void OnShapeTapped(SelectShape& shape);
-  void ResetData();
+  void ResetData() override;
   void UpdateScore();
   void UpdateStats();
   void UpdateScoreData();
@@ -67,9 +66,6 @@ class Manager : public WithInstance<Manager, ClockedRound> {
   void Start() override;
   void BeginPlay() override { GenLevel(0); }
   void EndRound() override;
-  bool OnRoundStart() override;
-  bool OnRestart() override;
-  bool OnExit() override;
 
  private:
   Sequence GenLevelSequence(float delay);

@@ -96,20 +96,4 @@ void LevelManager::UpdateStats() { UpdateRoundBestStat(*this, RightGames); }
 
 void LevelManager::UpdateScoreData() { RefreshRoundScoreData(*this, Score, RightGames, TotalGames); }
 
-bool LevelManager::OnRoundStart() {
-  if (GameplayPanel) GameplayPanel->SetActive(true);
-  return true;
-}
-
-bool LevelManager::OnRestart() {
-  ResetData();
-  return true;
-}
-
-bool LevelManager::OnExit() {
-  ResetData();
-  if (GameplayPanel) GameplayPanel->SetActive(false);
-  return true;
-}
-
 }  // namespace zv::TwistHoles

@@ -14,14 +14,13 @@
 
 namespace zv::TwistHoles {
 
-class LevelManager : public ClockedRound {
+class LevelManager : public PlayAreaRound {
  public:
   static Ref<LevelManager> Instance;
   static constexpr float kNextPuzzleDelay = 1;
   static constexpr float kHiddenSeconds = 0.1f;
 
   Template puzzleTemplate;        // one board (its root carries a TwistHoles::Manager)
-  Ref<GameObject> GameplayPanel;  // the game's play area
   Ref<GameObject> currentLevel;   // the board on display
   int Score = 0;
   int TotalGames = 0;
@@ -30,7 +29,7 @@ class LevelManager : public ClockedRound {
   void GenerateGame(float delay);
   // The deal under way (waiting or hidden).
   bool Dealing() const { return dealing_ != 0; }
-  void ResetData();
+  void ResetData() override;
   void UpdateScore();
   void UpdateStats();
   void UpdateScoreData();
@@ -43,9 +42,6 @@ class LevelManager : public ClockedRound {
   void OnDestroy() override;
   void BeginPlay() override { GenerateGame(0); }
   void EndRound() override;
-  bool OnRoundStart() override;
-  bool OnRestart() override;
-  bool OnExit() override;
 
  private:
   Sequence GenGame(float delay);
