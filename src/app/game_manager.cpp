@@ -62,6 +62,7 @@ void GameManager::Start() {
     store.SetInt(keys::kFT, 5);
   }
   changemyLanguage();
+  ApplyAccessibility();
   if (auto* scroller = AgeScroller.Get()) {
     const int page = store.GetInt(keys::kSelectedAgePage);
     scroller->startPage = page;

@@ -9,6 +9,7 @@
 // Settings keys: see the key constants in app/hub_keys.h. Main thread only.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,11 @@ namespace zv {
 
 struct GameDescriptor;
 
+class ISettingsStore;
+
+// The accessibility switches as stored (1 on; anything else, or no key, off).
+AccessibilityOptions ReadAccessibilityOptions(const ISettingsStore& store);
+
 class GameManager : public Component, public GameHost {
  public:
   static Ref<GameManager> Instance;
@@ -48,6 +54,10 @@ class GameManager : public Component, public GameHost {
   Ref<GameObject> SoundOnIcon, SoundOffIcon, VibrationOnIcon, VibrationOffIcon;
   Ref<GameObject> HowToPlayPanel;
   Ref<GameObject> SettingsPanel, ImprovementPanel;
+  // The accessibility panel and the on and off looks of its four switches, in the order colour-blind
+  // mode, larger text, reduced motion, keyboard play.
+  Ref<GameObject> AccessibilityPanel;
+  std::array<Ref<GameObject>, 4> AccessibilityOnIcons, AccessibilityOffIcons;
   Ref<GameObject> SoundOnIconMain, SoundOffIconMain, VibrationOnIconMain, VibrationOffIconMain;
   Ref<GameObject> currentGame;
   // The start-up splash (`Loading`): it lies behind the hub, so a game opened before its 10 s are
@@ -129,6 +139,15 @@ class GameManager : public Component, public GameHost {
   void selectLanguage();
   void changemyLanguage();
 
+  // --- accessibility ---
+  void btnAccessibility();
+  void btnColourBlindMode();
+  void btnLargerText();
+  void btnReducedMotion();
+  void btnKeyboardPlay();
+  // Reads the four switches from the store into the scene and the panel's looks.
+  void ApplyAccessibility();
+
   // --- rating prompt and feedback mail ---
   void ShowReviewOnGameLaunch();
   void btnOpenUrl(const std::string& url);
@@ -177,6 +196,7 @@ class GameManager : public Component, public GameHost {
   void OnDestroy() override;
 
  private:
+  void FlipAccessibility(size_t index);
   void StartBallSortGame();
   Sequence Countdown();
   // Replaces the open game with one created from `tmpl`; hides the hub's camera when `ownCamera`.

@@ -18,5 +18,10 @@ inline constexpr const char* kSpeedImprove = "SpeedImprove";
 inline constexpr const char* kRatePopClicked = "RatePopClicked";
 inline constexpr const char* kFitnessTest = "FitnessTest";
 inline constexpr const char* kShowFitTest = "ShowFitTest";  // string
+// Accessibility switches: 1 on, anything else off (the default).
+inline constexpr const char* kColourBlindMode = "ColourBlindMode";
+inline constexpr const char* kLargerText = "LargerText";
+inline constexpr const char* kReducedMotion = "ReducedMotion";
+inline constexpr const char* kKeyboardPlay = "KeyboardPlay";
 
 }  // namespace zv::keys

@@ -50,6 +50,13 @@ void Scene::SetLayoutDirection(LayoutDirection direction) {
   RelayoutAll(*this);
 }
 
+void Scene::SetAccessibility(const AccessibilityOptions& options) {
+  if (options == accessibility_) return;
+  accessibility_ = options;
+  RelayoutAll(*this);
+  RequestFrame();
+}
+
 // ---- Scene: objects -----------------------------------------------------------------------------
 
 Scene::Scene() {

@@ -30,6 +30,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/accessibility.h"
 #include "platform/core/object.h"
 #include "platform/core/sequence.h"
 
@@ -153,6 +154,11 @@ class Scene {
   // Changes the direction and re-lays out every rect at once.
   void SetLayoutDirection(LayoutDirection direction);
 
+  const AccessibilityOptions& Accessibility() const { return accessibility_; }
+  // Changes the options and re-lays out every rect at once. Boards read the options when they
+  // are built; texts and motion read them as they draw and move.
+  void SetAccessibility(const AccessibilityOptions& options);
+
   void SetServices(Services* services) { services_ = services; }
   Services& GetServices() const;  // aborts with a message when none was set
   bool HasServices() const { return services_ != nullptr; }
@@ -251,6 +257,7 @@ class Scene {
   TimeState time_;
   Viewport viewport_;
   LayoutDirection layoutDirection_ = LayoutDirection::LeftToRight;
+  AccessibilityOptions accessibility_;
   Services* services_ = nullptr;
 
   std::vector<std::unique_ptr<SceneSystem>> systems_;
