@@ -9,6 +9,7 @@ void BuildSettingsScreens(GameObject* parent, GameManager& gm) {
   settings_ui::BuildImprovementPanel(parent, gm);
   settings_ui::BuildAgeGenderPanel(parent, gm);
   settings_ui::BuildChangeLanguagePanel(parent, gm);
+  settings_ui::BuildAccessibilityPanel(parent, gm);
 }
 
 }  // namespace zv

@@ -56,7 +56,7 @@ class AppScripts : public BinaryTest {
   }
 };
 
-TEST_F(AppScripts, HubAndSettingsInEnglishThenSpanish) { PlayExpectingShots("hub_and_settings.zvs", 6); }
+TEST_F(AppScripts, HubAndSettingsInEnglishThenSpanish) { PlayExpectingShots("hub_and_settings.zvs", 7); }
 
 // The canvas x of the line `name rect=x,y,w,h` in a dump, or -1.
 float DumpedX(const std::string& dump, const std::string& name) {

@@ -60,7 +60,7 @@ class HubFixture : public ::testing::Test {
   void Quit() {
     app.scene.Destroy(hub);
     for (const char* panel : {"SettingsPanel", "ImprovementPanel", "AgeGenderPanel", "ChangeLanguagePanel",
-                              "MessagePanel", "LoadingSplash"})
+                              "AccessibilityPanel", "MessagePanel", "LoadingSplash"})
       if (GameObject* o = app.canvas->FindChild(panel)) app.scene.Destroy(o);
     app.scene.FlushDestroyed();
     hub = nullptr;

@@ -1,4 +1,4 @@
-// The settings sheet: sound, vibration and language switches and the two profile summaries.
+// The settings sheet: sound, vibration, language and accessibility rows and the two profile summaries.
 #include "app/game_manager.h"
 #include "app/screens/settings/language_name_label.h"
 #include "app/screens/settings/settings_panels.h"
@@ -13,21 +13,6 @@ namespace {
 constexpr float kSheetTravel = 1080;  // the sheet starts and ends one canvas width to the right
 constexpr float kScrimAlpha = 0.55f;
 constexpr float kRowStep = kRowHeight + 28;
-
-// One look of a switch row (the on or the off icon set): the icon bubble and the switch drawing,
-// stretched over the row so the row's button takes the taps.
-GameObject* CreateSwitchState(GameObject* row, std::string name, const char* icon, bool on, Color accent) {
-  GameObject* state = row->GetScene().CreateObject(std::move(name), row);
-  AddRect(state, {0.5f, 0.5f}, {}, {kRowWidth, kRowHeight});
-  GameObject* bubble = CreateIconBubble(state, "Bubble", icon, on ? accent : theme::kInkSoft);
-  if (!on) {  // struck through, as the hub's own off icons are
-    Image* slash = CreateDecor(bubble, "Slash", Visual::MakeShape(ShapeKind::RoundedRect, Color::White(), 4),
-                               {0.5f, 0.5f}, {}, {8, 74});
-    slash->Object().SetLocalRotation(45);
-  }
-  CreateSwitchLook(state, "Switch", on, accent);
-  return state;
-}
 
 Text* CreateSectionHeading(GameObject* sheet, std::string name, const char* text, float top) {
   Text* heading = CreateLabel(sheet, std::move(name), text, theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {0, -top},
@@ -99,7 +84,13 @@ void BuildSettingsPanel(GameObject* parent, GameManager& gm) {
   CreateIconBubble(&language->Object(), "Bubble", theme::kIconGlobe, theme::CategoryColor(theme::kNewGames));
   CreateRowValue(&language->Object())->Object().AddComponent<LanguageNameLabel>();
   AddWeakListener(language, gm, &GameManager::btnChangeLanguage);
-  top += kRowStep + 40;
+  top += kRowStep;
+
+  Button* accessibility = CreateSettingsRow(sheet, "btnAccessibility", "Accessibility", top);
+  CreateIconBubble(&accessibility->Object(), "Bubble", kIconUniversalAccess, theme::CategoryColor(theme::kMaths));
+  CreateRowValue(&accessibility->Object());
+  AddWeakListener(accessibility, gm, &GameManager::btnAccessibility);
+  top += kRowStep + 24;
 
   // Profile.
   CreateSectionHeading(sheet, "ProfileHeading", "Profile", top);

@@ -25,6 +25,7 @@ void BuildSettingsPanel(GameObject* parent, GameManager& gm);
 void BuildImprovementPanel(GameObject* parent, GameManager& gm);
 void BuildAgeGenderPanel(GameObject* parent, GameManager& gm);
 void BuildChangeLanguagePanel(GameObject* parent, GameManager& gm);
+void BuildAccessibilityPanel(GameObject* parent, GameManager& gm);
 
 }  // namespace settings_ui
 }  // namespace zv

@@ -66,6 +66,19 @@ GameObject* CreateSwitchLook(GameObject* parent, std::string name, bool on, Colo
   return root;
 }
 
+GameObject* CreateSwitchState(GameObject* row, std::string name, const char* icon, bool on, Color accent, Vec2 size) {
+  GameObject* state = row->GetScene().CreateObject(std::move(name), row);
+  AddRect(state, {0.5f, 0.5f}, {}, size);
+  GameObject* bubble = CreateIconBubble(state, "Bubble", icon, on ? accent : theme::kInkSoft);
+  if (!on) {  // struck through, as the hub's own off icons are
+    Image* slash = CreateDecor(bubble, "Slash", Visual::MakeShape(ShapeKind::RoundedRect, Color::White(), 4),
+                               {0.5f, 0.5f}, {}, {8, 74});
+    slash->Object().SetLocalRotation(45);
+  }
+  CreateSwitchLook(state, "Switch", on, accent);
+  return state;
+}
+
 void CreateCardHeader(GameObject* card, const char* title, const char* subtitle) {
   CreateLabel(card, "Title", title, theme::kHeadingSize, theme::kInk, {0.5f, 1}, {0, -56}, {760, 90})->bold = true;
   if (subtitle)

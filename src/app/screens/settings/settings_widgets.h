@@ -11,6 +11,7 @@ namespace zv::settings_ui {
 
 inline constexpr const char* kIconChevronRight = theme::kIconChevronRight;
 inline constexpr const char* kIconInfo = "\xEF\x81\x9A";          // f05a info-circle
+inline constexpr const char* kIconUniversalAccess = "\xEF\x8A\x9A";  // f29a
 inline constexpr float kRowWidth = 960;
 inline constexpr float kRowHeight = 168;
 
@@ -33,6 +34,12 @@ Text* CreateRowValue(GameObject* row);
 
 // A switch drawing (track and knob) at the right edge of a row, on or off.
 GameObject* CreateSwitchLook(GameObject* parent, std::string name, bool on, Color accent);
+
+// One look of a switch row (the on or the off icon set): the icon bubble and the switch drawing,
+// stretched over the row (`size`) so the row's button takes the taps. The off look strikes the
+// icon through, as the hub's own off icons are.
+GameObject* CreateSwitchState(GameObject* row, std::string name, const char* icon, bool on, Color accent,
+                              Vec2 size = {kRowWidth, kRowHeight});
 
 // A translated heading at the top of a modal card, with an optional translated subtitle below it.
 void CreateCardHeader(GameObject* card, const char* title, const char* subtitle);
