@@ -2,10 +2,10 @@
 
 #include "app/current_game.h"
 #include "app/screens/how_to_play/illustrations.h"
+#include "games/training/coffeemaker/coffee_maker_game.h"
 
 namespace zv {
 
-// No template yet: the hub card shows "Coming soon" until the play screens are built on the rules.
 const GameDescriptor kCoffeeMakerGame = {
     .card = {"CoffeeMaker", "Coffee Maker", "☕", HubCategory::Memory,
              static_cast<int>(CurrentGame::CoffeeMaker), "CoffeeMaker", false},
@@ -15,6 +15,8 @@ const GameDescriptor kCoffeeMakerGame = {
                   "A cup that matches an open order earns 1000 points.",
                   "Tap an empty cup to select it, or a cup with an ingredient to throw it away. Each level lasts a set time."},
     .illustrate = howto::IllustrateCoffeeMaker,
+    .keyScheme = KeyScheme::Suffixed,
+    .build = BuildCoffeeMakerGame,
 };
 
 }  // namespace zv
