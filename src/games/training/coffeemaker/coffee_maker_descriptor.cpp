@@ -12,7 +12,7 @@ const GameDescriptor kCoffeeMakerGame = {
     .howToPlayPanel = "CoffeeGameTutorial",
     .howToPlay = {"Customers order one or two portions of an ingredient.",
                   "Tap an ingredient to put it in the selected cup (twice for a double order), then tap the fill button of its machine.",
-                  "A cup that matches an open order earns 1000 points.",
+                  "Tap the cup when its machine's light turns green: a cup that matches an order earns 1000 points.",
                   "Tap an empty cup to select it, or a cup with an ingredient to throw it away. Each level lasts a set time."},
     .illustrate = howto::IllustrateCoffeeMaker,
     .keyScheme = KeyScheme::Suffixed,

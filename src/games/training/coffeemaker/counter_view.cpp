@@ -156,11 +156,12 @@ GameObject* BuildLevel(GameObject* parent, int index) {
   manager->level = spec;
   manager->Cups = root;
 
-  // The counter the machines stand on.
-  Decor(root, "Counter", Visual::MakeShape(ShapeKind::RoundedRect, kCounter, 20), {0.5f, 0},
-        {0, kMachineFromBottom - kMachineHeight / 2 + 10}, {1080 + 80, 70});
-  Decor(root, "CounterEdge", Visual::MakeShape(ShapeKind::Rect, kCounterEdge), {0.5f, 0},
-        {0, kMachineFromBottom - kMachineHeight / 2 - 30}, {1080 + 80, 14});
+  // The counter the machines stand on (images anchored at the bottom keep their pivot there).
+  const float counterBottom = kMachineFromBottom - kMachineHeight / 2 - 30;
+  Decor(root, "Counter", Visual::MakeShape(ShapeKind::RoundedRect, kCounter, 20), {0.5f, 0}, {0, counterBottom},
+        {1080 + 80, 70});
+  Decor(root, "CounterEdge", Visual::MakeShape(ShapeKind::Rect, kCounterEdge), {0.5f, 0}, {0, counterBottom - 14},
+        {1080 + 80, 14});
 
   GameObject* orders = scene.CreateObject("Orders", root);
   orders->AddComponent<RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
