@@ -1,6 +1,7 @@
 #include "hub/round_results.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/game_host.h"
 #include "app/shown.h"
@@ -81,6 +82,26 @@ void ShowRoundResults(LevelSelection* selection, GameObject* ownGameplayPanel) {
     SetShown(selection->LevelFinishPanel, true);
   }
   if (host && selection) host->LogEvent(ProgressionStatus::Complete, selection->GameNameText() + "_Completed");
+  PlayGameEndSound();
+  if (host) host->HeavyVibration();
+}
+
+void ShowLevelResults(LevelSelection* selection, bool offerNext) {
+  GameHost* host = Host();
+  if (host && selection) host->RecordRound(selection->roundOutcome);
+  if (selection) {
+    selection->roundOutcome = {};
+    SetShown(selection->LevelFinishBottonButton, offerNext);
+    SetShown(selection->LevelFinishPlayAgainButton, !offerNext);
+  }
+  if (host) {
+    host->HideRoundHud();
+    host->HideLevelCaption();
+  }
+  if (selection) SetShown(selection->LevelFinishPanel, true);
+  if (host && selection)
+    host->LogEvent(ProgressionStatus::Complete,
+                   selection->GameNameText() + "_Completed_Level_" + std::to_string(selection->selectedLevel + 1));
   PlayGameEndSound();
   if (host) host->HeavyVibration();
 }

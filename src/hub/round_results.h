@@ -49,4 +49,10 @@ void SetHudScore(int score);
 // hidden), logs name + "_Completed" (Complete), plays the end sound and vibrates heavily.
 void ShowRoundResults(LevelSelection* selection, GameObject* ownGameplayPanel);
 
+// Level-end steps of a game with a level list, after its refresh: records the level in the
+// progress history, hides the hub's HUD and level caption, shows the results panel with the
+// next-level row (`offerNext`) or else the play-again button, logs name + "_Completed_Level_" +
+// (selected level + 1) (Complete), plays the end sound and vibrates heavily.
+void ShowLevelResults(LevelSelection* selection, bool offerNext);
+
 }  // namespace zv

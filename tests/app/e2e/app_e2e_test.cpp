@@ -273,6 +273,16 @@ TEST_P(TrainingGameScripts, RediduvaZeriLevelOneByTaps) {
   ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
   EXPECT_LT(std::stoi(accuracy[1]), 100);
 }
+TEST_P(TrainingGameScripts, CoffeeMakerLevelOneByTapsAndTheNextFromItsResults) {
+  const auto [language, height] = GetParam();
+  const RunResult r = PlayExpectingShots("coffee_maker_level1.zvs", 4, language, 1080, height);
+  std::smatch best;
+  ASSERT_TRUE(std::regex_search(r.out, best, std::regex("CoffeeMaker_BestScore=(\\d+)"))) << r.out;
+  EXPECT_GT(std::stoi(best[1]), 0);
+  std::smatch accuracy;
+  ASSERT_TRUE(std::regex_search(r.out, accuracy, std::regex("//AccurateTextValue=(\\d+)%"))) << r.out;
+  EXPECT_LE(std::stoi(accuracy[1]), 100);
+}
 // Twelve trials of Reduve Vivuzo: nine taps a trial at points that fall on nine distinct cells
 // of every grid (3 x 3 to 6 x 6, 920 canvas pixels wide, centred at canvas (0, -90)), so each
 // trial ends within them; taps after its end are refused. A shot of the first trial's end.

@@ -58,8 +58,9 @@ TEST(GameDescriptors, BuiltGamesAreCompleteAndAreTheOnlyOnesRegistered) {
     SCOPED_TRACE(game->card.key);
     EXPECT_EQ(Resources::Load(game->card.resource) != nullptr, game->build != nullptr);
     if (!game->build) continue;
-    // The configuration's lists name every game but Zadod Evozo, which keeps its built-in place.
-    if (std::string_view(game->card.key) != "TwistHoles") {
+    // The configuration's lists name every game but Zadod Evozo and Coffee Maker, which keep
+    // their built-in places.
+    if (std::string_view(game->card.key) != "TwistHoles" && std::string_view(game->card.key) != "CoffeeMaker") {
       EXPECT_NE(game->remoteKey, RemoteKey::None) << "a built game is placed by the configuration";
     }
     if (game->rebuildStart) {
@@ -69,8 +70,11 @@ TEST(GameDescriptors, BuiltGamesAreCompleteAndAreTheOnlyOnesRegistered) {
     // Rada Raz Evez keeps its own level progress and plays no round of the framework.
     if (game->card.currentGame == static_cast<int>(CurrentGame::DrawOneLine)) continue;
     EXPECT_NE(game->keyScheme, KeyScheme::None);
-    // Rediduva Zeri's levels start, restart and end as level objects: no row in the tables.
-    if (game->card.currentGame == static_cast<int>(CurrentGame::RationalCar)) continue;
+    // Rediduva Zeri's and Coffee Maker's levels start, restart and end as level objects: no row
+    // in the tables.
+    if (game->card.currentGame == static_cast<int>(CurrentGame::RationalCar) ||
+        game->card.currentGame == static_cast<int>(CurrentGame::CoffeeMaker))
+      continue;
     EXPECT_NE(game->tableRow, kNoTableRow);
   }
 }

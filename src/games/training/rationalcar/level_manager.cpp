@@ -133,23 +133,9 @@ void LevelManager::LevelFinish() {
   if (selection && selection->currentGame) Destroy(selection->currentGame.Get());
   Destroy(ObjectPtr());
   UpdateFinishScreenData();
-  GameHost* host = Host();
-  if (selection) {
-    const bool last = selection->selectedLevel + 1 >= static_cast<int>(selection->levelTemplates.size());
-    SetShown(selection->LevelFinishBottonButton, !last);
-    SetShown(selection->LevelFinishPlayAgainButton, last);
-  }
-  if (host) {
-    host->HideRoundHud();
-    host->HideLevelCaption();
-  }
-  if (selection) SetShown(selection->LevelFinishPanel, true);
+  const bool last = selection && selection->selectedLevel + 1 >= static_cast<int>(selection->levelTemplates.size());
+  ShowLevelResults(selection, !last);
   const int levelNumber = (selection ? selection->selectedLevel : levelIndex) + 1;
-  if (host && selection)
-    host->LogEvent(ProgressionStatus::Complete,
-                   selection->GameNameText() + "_Completed_Level_" + std::to_string(levelNumber));
-  PlayGameEndSound();
-  if (host) host->HeavyVibration();
 
   ISettingsStore& store = *GetScene().GetServices().settings;
   EndFitnessRound(*this, FitnessStep::RationalCars);

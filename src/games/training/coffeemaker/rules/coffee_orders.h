@@ -55,6 +55,8 @@ struct Fill {
   bool Right() const { return fill > 0.85f && overflow < 0.1f; }  // "CorrectFill" shows
   bool Over() const { return fill > 0.95f && overflow > 0.8f; }    // "OverFill" shows
   bool Spilt() const { return overflow >= 1; }                     // the cup is discarded
+  // At the right level: from the first "CorrectFill" until "OverFill" shows.
+  bool Ready() const { return fill > 0.85f && !Over(); }
 };
 Fill FillAfter(float seconds);
 // The first moment a cup can be served right (its fill first shows "CorrectFill").
