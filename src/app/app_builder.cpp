@@ -18,6 +18,7 @@
 #include "hub/remote_configs.h"
 #include "localization/languages.h"
 #include "localization/localization_manager.h"
+#include "platform/input/keyboard_focus.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 
@@ -47,6 +48,9 @@ void BuildApp(Scene& scene, const AppConfig& config) {
   GameObject* camera = scene.CreateObject("maincamera");
   camera->SetTag("MainCamera");
   camera->AddComponent<Camera>()->backgroundColor = theme::kBackground;
+  FocusRingLook& ring = KeyboardFocus::Of(scene).ringLook;
+  ring.ring = theme::kPrimary;
+  ring.halo = theme::kSurface;
 
   // Holders the hub uses the moment it is created.
   scene.CreateObject("SoundManager")->AddComponent<SoundManager>();

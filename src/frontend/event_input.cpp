@@ -1,6 +1,26 @@
 #include "frontend/event_input.h"
 
+#include <optional>
+
 namespace zv {
+
+namespace {
+
+std::optional<NavKey> NavKeyOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? NavKey::BackTab : NavKey::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return NavKey::Enter;
+    case SDLK_BACKSPACE: return NavKey::Backspace;
+    case SDLK_LEFT: return NavKey::Left;
+    case SDLK_RIGHT: return NavKey::Right;
+    case SDLK_UP: return NavKey::Up;
+    case SDLK_DOWN: return NavKey::Down;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
 
 EventEffect EventInput::Handle(const SDL_Event& e, Input& input, float pixelsPerPoint, int width,
                                int height) {
@@ -57,6 +77,7 @@ EventEffect EventInput::Handle(const SDL_Event& e, Input& input, float pixelsPer
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.KeyBack();
       if (e.key.keysym.sym == SDLK_SPACE) input.KeySpace();
       if (e.key.keysym.sym == SDLK_F11) effect.toggleFullscreen = true;
+      if (std::optional<NavKey> nav = NavKeyOf(e.key.keysym)) input.KeyNav(*nav);
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 // SDL events → the runtime's input: the left mouse button and touch fingers become pointers
 // (positions in drawable pixels), the mouse wheel and touchpad scrolling become wheel steps at
-// the mouse position, Escape and the Android back key the back key. Mouse events
+// the mouse position, Escape and the Android back key the back key; Tab (Shift+Tab), Enter,
+// Backspace and the arrows the keys of keyboard play (key repeats are dropped). Mouse events
 // that SDL synthesises from touches are ignored (the fingers arrive themselves). Main thread.
 #pragma once
 

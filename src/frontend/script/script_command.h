@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/nav_key.h"
 
 namespace zv {
 
@@ -20,6 +21,7 @@ enum class ScriptOp {
   Wheel,           // point, steps (negative: up)
   KeyBack,
   KeySpace,
+  KeyNav,          // navKey
   Shot,            // target = FILE
   ExpectText,      // target = PATH, value = TEXT
   ExpectActive,    // target = PATH
@@ -46,6 +48,7 @@ struct ScriptCommand {
   PrefType prefType = PrefType::String;
   int intValue = 0;
   float floatValue = 0;
+  NavKey navKey = NavKey::Tab;
 };
 
 struct Script {

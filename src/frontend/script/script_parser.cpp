@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "frontend/script/script_text.h"
@@ -11,6 +13,16 @@ namespace zv {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::optional<NavKey> NavKeyNamed(std::string_view name) {
+  static constexpr std::pair<std::string_view, NavKey> kNames[] = {
+      {"tab", NavKey::Tab},   {"shift-tab", NavKey::BackTab}, {"enter", NavKey::Enter}, {"backspace", NavKey::Backspace},
+      {"left", NavKey::Left}, {"right", NavKey::Right},       {"up", NavKey::Up},       {"down", NavKey::Down},
+  };
+  for (const auto& [keyName, key] : kNames)
+    if (keyName == name) return key;
+  return std::nullopt;
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (IsBlank(s.front()) || s.front() == '\r')) s.remove_prefix(1);
@@ -72,7 +84,7 @@ enum class Shape {
   Point,        // press X Y, ...
   Swipe,        // swipe X1 Y1 X2 Y2 SECONDS
   PointSteps,   // wheel X Y STEPS
-  KeyName,      // key back|space
+  KeyName,      // key NAME (kScriptKeys)
   File,         // shot FILE
   PathText,     // expect-text PATH TEXT
   KeyValue,     // expect-pref KEY VALUE
@@ -97,7 +109,7 @@ constexpr CommandInfo kCommands[] = {
     {"release", ScriptOp::Release, Shape::Point, "release X Y"},
     {"swipe", ScriptOp::Swipe, Shape::Swipe, "swipe X1 Y1 X2 Y2 SECONDS"},
     {"wheel", ScriptOp::Wheel, Shape::PointSteps, "wheel X Y STEPS"},
-    {"key", ScriptOp::KeyBack, Shape::KeyName, "key back|space"},
+    {"key", ScriptOp::KeyBack, Shape::KeyName, "key back|space|tab|shift-tab|enter|backspace|left|right|up|down"},
     {"shot", ScriptOp::Shot, Shape::File, "shot FILE"},
     {"expect-text", ScriptOp::ExpectText, Shape::PathText, "expect-text PATH TEXT"},
     {"expect-active", ScriptOp::ExpectActive, Shape::Path, "expect-active PATH"},
@@ -162,7 +174,13 @@ class CommandParser {
       case Shape::KeyName:
         if (!Tokens(1, 1)) return false;
         if (tokens_[0] == "space") command_.kind = ScriptOp::KeySpace;
-        else if (tokens_[0] != "back") return Fail("key must be 'back' or 'space' (got '" + tokens_[0] + "')");
+        else if (std::optional<NavKey> nav = NavKeyNamed(tokens_[0])) {
+          command_.kind = ScriptOp::KeyNav;
+          command_.navKey = *nav;
+        } else if (tokens_[0] != "back") {
+          return Fail("key must be one of back, space, tab, shift-tab, enter, backspace, left, right, up, down (got '" +
+                      tokens_[0] + "')");
+        }
         return true;
       case Shape::File:
         return RestValue(command_.target);

@@ -57,6 +57,9 @@ class Runner {
       case ScriptOp::KeySpace:
         Input::Of(scene).KeySpace();
         return OneFrame();
+      case ScriptOp::KeyNav:
+        Input::Of(scene).KeyNav(c.navKey);
+        return OneFrame();
       case ScriptOp::Shot: {
         std::string error;
         if (host_.WriteShot(c.target, error)) return Outcome::Next;

@@ -1,5 +1,6 @@
 #include "games/ballsort/ball_sort_board.h"
 
+#include "games/ballsort/ball_sort_keyboard.h"
 #include "games/ballsort/ball_sort_look.h"
 #include "games/ballsort/ball_sort_sounds.h"
 #include "games/ballsort/board_looks.h"
@@ -55,6 +56,7 @@ LevelManager* BuildBallSortBoard(GameObject* parent) {
   manager->holderTemplate = MakeHolderTemplate();
   manager->ballTemplate = MakeBallTemplate();
   manager->_winClip = kWinClip;
+  board->AddComponent<BallSortKeyboard>()->board = manager;
 
   GameObject* anchor = scene.CreateObject(kBoardAnchorName, parent);
   anchor->SetActive(false);

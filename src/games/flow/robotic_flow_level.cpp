@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/flow/robotic_flow_keyboard.h"
 #include "games/flow/robotic_flow_look.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider2d.h"
@@ -63,6 +64,7 @@ LevelBoard_RoboticFlow* BuildRoboticFlowLevel(GameObject* parent, const Level& l
   auto* levelBoard = root->AddComponent<LevelBoard_RoboticFlow>();
   levelBoard->board = std::make_unique<Board>(level);
   levelBoard->camera = camera;
+  root->AddComponent<RoboticFlowKeyboard>()->level = levelBoard;
   for (int i = 0; i < static_cast<int>(level.cells.size()); ++i) {
     const int row = i / level.width, column = i % level.width;
     const LevelCell& data = level.cells[static_cast<std::size_t>(i)];

@@ -2,6 +2,7 @@
 #include "games/hanoi/disk_manager_tower_of_hanoi.h"
 #include "games/hanoi/gameplay_tower_of_hanoi.h"
 #include "games/hanoi/hanoi_board_look.h"
+#include "games/hanoi/hanoi_keyboard.h"
 #include "games/hanoi/solver_tower_of_hanoi.h"
 #include "games/hanoi/tower_manager_tower_of_hanoi.h"
 #include "games/hanoi/undo_manager_tower_of_hanoi.h"
@@ -110,6 +111,7 @@ Gameplay_TowerOfHanoi* BuildHanoiBoard(GameObject* parent) {
   for (int i = 0; i < kMaxDisks; ++i) gameplay->DiskTemplates.push_back(DiskTemplate(i));
   gameplay->DiskColors = GradedDiskColors();
   gameplay->randomizeColors = false;  // keep the grading: small disks light, large ones deep
+  board->AddComponent<HanoiKeyboard>()->board = gameplay;
   return gameplay;
 }
 

@@ -26,6 +26,7 @@ void Input::PointerUp(int id, Vec2 screen) { queue_.push_back({EventKind::Up, id
 void Input::PointerCancel(int id) { queue_.push_back({EventKind::Cancel, id, {}}); }
 void Input::KeyBack() { queue_.push_back({EventKind::Back, 0, {}}); }
 void Input::KeySpace() { queue_.push_back({EventKind::Space, 0, {}}); }
+void Input::KeyNav(NavKey key) { queue_.push_back({EventKind::Nav, 0, {}, {}, key}); }
 void Input::Wheel(Vec2 screen, Vec2 steps) { queue_.push_back({EventKind::Wheel, 0, screen, steps}); }
 
 // ---- polling ----------------------------------------------------------------------------------
@@ -70,7 +71,7 @@ bool Input::IsPointerOverUI() const {
 // ---- processing -------------------------------------------------------------------------------
 
 bool Input::NeedsFrames() const {
-  if (!queue_.empty() || backPressed_ || spacePressed_ || swipe_) return true;
+  if (!queue_.empty() || backPressed_ || spacePressed_ || !navKeys_.empty() || swipe_) return true;
   for (const auto& [id, p] : pointers_)
     if (p.held || p.wentDown || p.wentUp) return true;
   return false;
@@ -78,6 +79,7 @@ bool Input::NeedsFrames() const {
 
 void Input::PreUpdate() {
   backPressed_ = spacePressed_ = false;
+  navKeys_.clear();
   swipe_.reset();
   // Released fingers are forgotten (touch ids are not reused forever); the primary pointer keeps
   // its last position.
@@ -97,6 +99,10 @@ void Input::Process(const QueuedEvent& e) {
     (e.kind == EventKind::Back ? backPressed_ : spacePressed_) = true;
     return;
   }
+  if (e.kind == EventKind::Nav) {
+    navKeys_.push_back(e.nav);
+    return;
+  }
   if (e.kind == EventKind::Wheel) {
     Scroll(e.screen, e.steps);
     return;
@@ -109,7 +115,8 @@ void Input::Process(const QueuedEvent& e) {
     case EventKind::Cancel: EndGesture(e.id, p, false); break;
     case EventKind::Back:
     case EventKind::Space:
-    case EventKind::Wheel: break;
+    case EventKind::Wheel:
+    case EventKind::Nav: break;
   }
 }
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "platform/input/nav_key.h"
 #include "platform/input/swipe.h"
 
 namespace zv {
@@ -52,6 +53,7 @@ class Input : public SceneSystem {
   void PointerCancel(int id);
   void KeyBack();
   void KeySpace();
+  void KeyNav(NavKey key);
   // Mouse wheel or touchpad scroll at `screen` (see PointerEvent::scrollSteps): OnScroll bubbles
   // up from the topmost object there until one handles it.
   void Wheel(Vec2 screen, Vec2 steps);
@@ -66,6 +68,7 @@ class Input : public SceneSystem {
   int TouchCount() const;                     // pointers held
   bool BackPressed() const { return backPressed_; }
   bool SpacePressed() const { return spacePressed_; }  // the hardware space key, this frame
+  const std::vector<NavKey>& NavKeys() const { return navKeys_; }  // pressed this frame, in order
   bool IsPointerOverUI() const;               // primary pointer over a UI raycast target
   // The primary pointer's swipe released this frame, if any.
   std::optional<SwipeInfo> Swipe() const { return swipe_; }
@@ -75,12 +78,13 @@ class Input : public SceneSystem {
   bool NeedsFrames() const override;
 
  private:
-  enum class EventKind { Down, Move, Up, Cancel, Back, Space, Wheel };
+  enum class EventKind { Down, Move, Up, Cancel, Back, Space, Wheel, Nav };
   struct QueuedEvent {
     EventKind kind;
     int id;
     Vec2 screen;
     Vec2 steps{};
+    NavKey nav = NavKey::Tab;
   };
   struct Pointer {
     bool held = false;
@@ -118,6 +122,7 @@ class Input : public SceneSystem {
   std::map<int, Pointer> pointers_;
   bool backPressed_ = false;
   bool spacePressed_ = false;
+  std::vector<NavKey> navKeys_;
   std::optional<SwipeInfo> swipe_;
   mutable long long overUIFrame_ = -1;  // frame and event count the cache is valid for
   mutable long long overUIEvents_ = -1;

@@ -345,6 +345,9 @@ TEST_F(AppScripts, TowerOfHanoiLevelOneSolvedByTaps) { PlayExpectingShots("hanoi
 TEST_F(AppScripts, JoinTheCirclesLevelOneSolvedByADragFromTheHub) { PlayExpectingShots("join_the_circles_level1.zvs", 4); }
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
+TEST_F(AppScripts, BallSortLevelOneSolvedByKeysOnATallPhone) {
+  PlayExpectingShots("ball_sort_by_keys.zvs", 4, "", 1080, 2340);
+}
 
 TEST_F(AppScripts, WordSearchLevelOneFoundByDragsFromTheHub) { PlayExpectingShots("word_search_level1.zvs", 5); }
 

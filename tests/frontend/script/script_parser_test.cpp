@@ -78,6 +78,17 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
   for (size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].line, static_cast<int>(i) + 1);
 }
 
+TEST(ScriptParser, KeysOfKeyboardPlay) {
+  const Script s = ParseOk("key tab\nkey shift-tab\nkey enter\nkey backspace\nkey left\nkey right\nkey up\nkey down\n");
+  const NavKey expected[] = {NavKey::Tab,  NavKey::BackTab, NavKey::Enter, NavKey::Backspace,
+                             NavKey::Left, NavKey::Right,   NavKey::Up,    NavKey::Down};
+  ASSERT_EQ(s.commands.size(), std::size(expected));
+  for (size_t i = 0; i < s.commands.size(); ++i) {
+    EXPECT_EQ(s.commands[i].kind, ScriptOp::KeyNav);
+    EXPECT_EQ(s.commands[i].navKey, expected[i]);
+  }
+}
+
 TEST(ScriptParser, CommentsBlankLinesAndLineEnds) {
   Script s = ParseOk(
       "\xEF\xBB\xBF# heading\r\n"
@@ -151,8 +162,9 @@ TEST(ScriptParser, BadLinesReportFileLineAndReason) {
       {"frames 1.5", "t.zvs:1: '1.5' is not a whole number"},
       {"frames -2", "t.zvs:1: frames needs a count >= 0"},
       {"drag 3 4px", "t.zvs:1: '4px' is not a number"},
-      {"key home", "t.zvs:1: key must be 'back' or 'space' (got 'home')"},
-      {"key", "t.zvs:1: wrong number of arguments; usage: key back|space"},
+      {"key home",
+       "t.zvs:1: key must be one of back, space, tab, shift-tab, enter, backspace, left, right, up, down (got 'home')"},
+      {"key", "t.zvs:1: wrong number of arguments; usage: key back|space|tab|shift-tab|enter|backspace|left|right|up|down"},
       {"set-pref Best bool 1", "t.zvs:1: set-pref type must be int, float or string (got 'bool')"},
       {"set-pref Best int 1.5", "t.zvs:1: '1.5' is not an int"},
       {"set-pref Best int 99999999999", "t.zvs:1: '99999999999' is not an int"},
