@@ -65,7 +65,7 @@ bool TextBlock::Fits(float size, Vec2 box) const {
 }
 
 float TextBlock::TextScale() const {
-  const float scale = SceneTextScale();
+  const float scale = keepsSize ? 1 : SceneTextScale();
   if (scale == 1) return 1;
   Runs();
   return runsPictographic_ ? 1 : scale;

@@ -22,6 +22,7 @@ class TextBlock {
   bool wrap = true;
   float lineSpacing = 1;
   bool bold = false;  // every run bold
+  bool keepsSize = false;  // not scaled under larger text (a tag sized to the art it sits on)
   // Best fit: the largest size from min(fontSize, maxFontSize) down to minFontSize at which the
   // measured text fits the box (wrapped to its width when `wrap`); minFontSize when none fits.
   bool bestFit = false;
@@ -40,7 +41,7 @@ class TextBlock {
   // Unwrapped width at the scaled fontSize; height at it wrapped to `width` (when wrap and width > 0).
   Vec2 PreferredSizeFor(float width) const;
   // The factor fontSize is drawn at: the scene's larger-text scale, 1 for a text made only of
-  // pictographs (icons and emoji sized to their art) and for a block outside a scene.
+  // pictographs (icons and emoji sized to their art), for keepsSize and outside a scene.
   float TextScale() const;
   // Fills a DrawKind::Text item occupying `rect` (local) in `color`.
   void FillItem(DrawItem& item, Rect rect, Color color) const;

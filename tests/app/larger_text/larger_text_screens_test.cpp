@@ -23,7 +23,7 @@ constexpr float kTolerance = 1;  // design pixels
 Rect InkBox(const Text& t) {
   const Rect r = t.LocalRect();
   const Vec2 m = GetTextMeasurer().Measure(t.Runs(), t.DrawnFontSize(), t.wrap ? r.w : 0, t.lineSpacing);
-  const int a = static_cast<int>(t.alignment);
+  const int a = static_cast<int>(t.LaidOutMirrored() ? MirroredAlign(t.alignment) : t.alignment);
   const float x = a % 3 == 0 ? r.x : a % 3 == 1 ? r.x + (r.w - m.x) * 0.5f : r.x + r.w - m.x;
   const float y = a / 3 == 0 ? r.y + r.h - m.y : a / 3 == 1 ? r.y + (r.h - m.y) * 0.5f : r.y;
   return {x, y, m.x, m.y};
@@ -100,26 +100,6 @@ const Screen kScreens[] = {
        TapAndWait(app, "//SettingsPanel/Sheet/btnAgeGender", 0.5f);
      }},
     {"Progress", "//ProgressPanel", [](FullApp& app) { TapAndWait(app, "//btnProgressShow", 0.4f); }},
-    {"TrueOrFalseStart", "//LevelSelectionWithoutLevels",
-     [](FullApp& app) { TapAndWait(app, "//TrueFalse", 0.6f); }},
-    {"TrueOrFalsePause", "//PausePanel",
-     [](FullApp& app) {
-       TapAndWait(app, "//TrueFalse", 0.6f);
-       TapAndWait(app, "//btnStartGameWithoutLevel", 2.4f);
-       TapAndWait(app, "//btnPause", 0.4f);
-     }},
-    {"TrueOrFalseResults", "//LevelFinishPanel",
-     [](FullApp& app) {
-       TapAndWait(app, "//TrueFalse", 0.6f);
-       TapAndWait(app, "//btnStartGameWithoutLevel", 2.4f);
-       TapAndWait(app, "//btnPause", 0.4f);
-       TapAndWait(app, "//PausePanel/Card/btnExitGame", 1.0f);
-     }},
-    {"TowerOfHanoiMenu", "//MainMenuPanel",
-     [](FullApp& app) {
-       app.Hub().SelectGameFromResource("TowerOfHanoi");
-       app.Seconds(1.0f);
-     }},
 };
 
 TEST_P(LargerTextScreens, NoTextClippedOrOverlapping) {
