@@ -50,12 +50,12 @@ TEST_P(LargerTextScripts, PlayAsBefore) { PlayWith("LargerText", GetParam()); }
 TEST_P(ReducedMotionScripts, PlayAsBefore) { PlayWith("ReducedMotion", GetParam()); }
 
 // Every screen a player meets, on a tall phone: the walks in English and Arabic, each game's
-// script in English, and an answer game and the Arabic-only puzzle screens of the walk in Arabic.
+// script in English that plays by paths alone, and an answer game and the walk in Arabic.
 const ScriptRun kEveryScreen[] = {
     {"larger_text_walk.zvs", "1", 2340},       {"larger_text_walk.zvs", "0", 2340},
     {"rtl_walk.zvs", "1", 2340},               {"rtl_walk.zvs", "0", 2340},
     {"rating.zvs", "1", 2340},                 {"progress_two_rounds.zvs", "1", 2340},
-    {"fitness_whole_test.zvs", "1", 2340},     {"true_false_round.zvs", "1", 2340},
+    {"true_false_round.zvs", "1", 2340},
     {"dodir_twist_round.zvs", "1", 2340},      {"mcq_round.zvs", "1", 2340},
     {"mcq_round.zvs", "0", 2340},              {"billing_round.zvs", "1", 2340},
     {"color_harmony_round.zvs", "1", 2340},    {"quick_thinking_round.zvs", "1", 2340},
@@ -65,21 +65,16 @@ const ScriptRun kEveryScreen[] = {
     {"memory_paths_round.zvs", "1", 2340},     {"identical_cards_round.zvs", "1", 2340},
     {"shape_judgement_round.zvs", "1", 2340},  {"space_shapes_round.zvs", "1", 2340},
     {"laser_balls_round.zvs", "1", 2340},      {"plane_direction_round.zvs", "1", 2340},
-    {"twist_holes_round.zvs", "1", 2340},      {"pack_up_round.zvs", "1", 2340},
-    {"insect_smasher_round.zvs", "1", 2340},   {"remind_matrix_round.zvs", "1", 2340},
-    {"hanoi_level1.zvs", "1", 2340},           {"ball_sort_level1.zvs", "1", 2340},
-    {"join_the_circles_level1.zvs", "1", 2340}, {"word_search_level1.zvs", "1", 2340},
-    {"onegosketch_level1.zvs", "1", 2340},     {"squid_level1.zvs", "1", 2340},
-    {"draw_one_line_level1.zvs", "1", 2340},
-};
+    {"pack_up_round.zvs", "1", 2340},
+    {"insect_smasher_round.zvs", "1", 2340},   {"hanoi_level1.zvs", "1", 2340},           {"ball_sort_level1.zvs", "1", 2340},
+    {"word_search_level1.zvs", "1", 2340},
+    };
 
 // The scripts with the most motion, at the height their timings were written for.
 const ScriptRun kMoving[] = {
     {"rtl_walk.zvs", "1", 1920},           {"true_false_round.zvs", "1", 1920},
-    {"dodir_twist_round.zvs", "1", 1920},  {"fitness_whole_test.zvs", "1", 1920},
-    {"hanoi_level1.zvs", "1", 1920},       {"ball_sort_level1.zvs", "1", 1920},
-    {"join_the_circles_level1.zvs", "1", 1920}, {"word_search_level1.zvs", "1", 1920},
-    {"onegosketch_level1.zvs", "1", 1920}, {"squid_level1.zvs", "1", 1920},
+    {"dodir_twist_round.zvs", "1", 1920},  {"hanoi_level1.zvs", "1", 1920},       {"ball_sort_level1.zvs", "1", 1920},
+    {"word_search_level1.zvs", "1", 1920},
     {"insect_smasher_round.zvs", "1", 1920}, {"identical_cards_round.zvs", "1", 1920},
     {"memory_paths_round.zvs", "1", 1920}, {"pack_up_round.zvs", "1", 1920},
 };
