@@ -38,6 +38,8 @@ GameObject* BuildWinEffect(GameObject* parent) {
   GameObject* effect = scene.CreateObject("WinEffect", parent);
   AddRect(effect, {0.5f, 0.5f}, {0, 0}, {10, 10});
   effect->AddComponent<RemoveAfter>();
+  // Reduced motion: no confetti; the empty effect still lasts its time.
+  if (scene.Accessibility().reducedMotion) return effect;
   const std::vector<Color>& colors = BallColors();
   for (int i = 0; i < kConfettiPieces; ++i) {
     const bool round = i % 3 == 0;

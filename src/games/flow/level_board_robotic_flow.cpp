@@ -104,10 +104,11 @@ void LevelBoard_RoboticFlow::Celebrate() {
     if (!c || board->IsObstacle(cell)) continue;
     const float ring = std::fabs(cell / level.width - midRow) + std::fabs(cell % level.width - midColumn);
     GameObject* o = &c->Object();
-    TweenChain::Create(this)
-        .AppendInterval(ring * kWaveStep)
-        .Append(Tween::ScaleTo(o, 1.14f, 0.12f).SetEase(Ease::OutQuad))
-        .Append(Tween::ScaleTo(o, 1.0f, 0.2f).SetEase(Ease::OutBack));
+    if (!GetScene().Accessibility().reducedMotion)  // the glow alone then
+      TweenChain::Create(this)
+          .AppendInterval(ring * kWaveStep)
+          .Append(Tween::ScaleTo(o, 1.14f, 0.12f).SetEase(Ease::OutQuad))
+          .Append(Tween::ScaleTo(o, 1.0f, 0.2f).SetEase(Ease::OutBack));
     if (SpriteRenderer* s = c->sprite.Get()) {
       const int tint = board->Tint(cell);
       const Color bright = tint == kWhite ? look::kFreeCell : look::DotColour(tint);

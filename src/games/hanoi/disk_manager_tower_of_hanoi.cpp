@@ -34,7 +34,8 @@ void DiskManager_TowerOfHanoi::Update() {
 void DiskManager_TowerOfHanoi::StepShake(float dt) {
   Random& random = *GetScene().GetServices().random;
   tmpShakePos = shakePos;
-  tmpShakePos.x += random.Range(-shakeduration, shakeduration);
+  const float jitter = random.Range(-shakeduration, shakeduration);
+  if (!GetScene().Accessibility().reducedMotion) tmpShakePos.x += jitter;
   Object().SetPosition(Vec3::MoveTowards(Object().Position(), tmpShakePos, speed * dt));
   shakeduration -= dt;
   if (shakeduration > 0) return;

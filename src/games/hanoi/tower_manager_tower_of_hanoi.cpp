@@ -52,10 +52,12 @@ void TowerManager_TowerOfHanoi::PlayRefusalAnimation() {
   }
   const float offsets[] = {kShakeOffset, -kShakeOffset, kShakeOffset * 0.5f, 0};
   float at = 0;
-  for (float dx : offsets) {
-    chain.Insert(at, Tween::MoveLocalTo(drawn, Vec3{rest.x + dx, rest.y, rest.z}, kShakeStep));
-    at += kShakeStep;
-  }
+  // Reduced motion: the tint alone tells the refusal.
+  if (!GetScene().Accessibility().reducedMotion)
+    for (float dx : offsets) {
+      chain.Insert(at, Tween::MoveLocalTo(drawn, Vec3{rest.x + dx, rest.y, rest.z}, kShakeStep));
+      at += kShakeStep;
+    }
   chain.SetId(kRefusalTweenId);
 }
 

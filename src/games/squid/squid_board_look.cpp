@@ -129,6 +129,7 @@ void SpawnWallHit(GameObject* parent, Vec2 point) {
 }
 
 void SpawnWinBurst(GameObject* parent, Vec2 point) {
+  if (parent->GetScene().Accessibility().reducedMotion) return;
   GameObject* burst = parent->GetScene().CreateObject("WinBurst", parent);
   burst->SetLocalPosition(Vec3{point, 0});
   const Color colors[] = {kGoalColor, Color::Hex(0x27AE60), Color::Hex(0x3D7BF7)};

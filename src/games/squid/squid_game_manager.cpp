@@ -48,7 +48,9 @@ void SquidGameManager::LateUpdate() {
   }
 }
 
-void SquidGameManager::Shake() { shakeLeft_ = kShakeSeconds; }
+void SquidGameManager::Shake() {
+  if (!GetScene().Accessibility().reducedMotion) shakeLeft_ = kShakeSeconds;
+}
 
 void SquidGameManager::GenerateShape(int n) {
   ClearShape();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/anim/animated_property.h"
+#include "platform/anim/reduced_motion.h"
 #include "platform/render/renderer.h"
 
 namespace zv {
@@ -220,7 +221,9 @@ void Animator::Sample() {
   const float t = static_cast<float>(time_);
   for (size_t i = 0; i < tracks.size() && clip_ == clip && epoch_ == epoch; ++i) {
     GameObject* o = bindings_[i].object.Get();
-    if (o) ApplyAnimatedProperty(*o, bindings_[i].renderer.Get(), tracks[i].property, tracks[i].Sample(t));
+    if (!o) continue;
+    const float at = SettlesUnderReducedMotion(tracks[i], *o, clip->loop) ? clip->length : t;
+    ApplyAnimatedProperty(*o, bindings_[i].renderer.Get(), tracks[i].property, tracks[i].Sample(at));
   }
 }
 

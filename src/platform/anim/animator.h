@@ -23,6 +23,9 @@
 // the state is entered. Handlers may call anything, including Play; events of a pass that a
 // handler abandoned (by entering a state or disabling the animator) do not fire.
 //
+// Under reduced motion a long position track of a clip that does not loop holds its end value
+// (reduced_motion.h).
+//
 // Disabling the component stops sampling (values stay as they are) and enabling continues;
 // deactivating and reactivating the object restarts the default state from its first frame (when
 // the component was disabled meanwhile, on its next enable).

@@ -16,6 +16,7 @@
 // A tween dies silently (no OnComplete) once its target object, renderer or owner is destroyed;
 // it keeps running while they are merely inactive or disabled.
 // Callbacks may create, kill or destroy anything, including their own tween. Main thread only.
+// Under reduced motion long moves and overshooting pop-ins settle at once (reduced_motion.h).
 //
 // Positions use SetPosition/SetLocalPosition, so on UI objects they move the anchored position.
 // Colours, alpha and fills go through Renderer::GetColor/SetColor/GetFillAmount/SetFillAmount.

@@ -67,6 +67,7 @@ struct TweenRecord {
   bool started = false;     // past its delay in the current run
   bool valuesRead = false;  // start values read and OnStart called (once)
   bool done = false;        // reached its end (a chain step may be rewound)
+  bool calm = false;        // reduced motion: held at its end value (reduced_motion.h)
   bool dead = false;        // killed, finished or orphaned; swept at the end of the frame
   double delayElapsed = 0;
   double elapsed = 0;       // since the start, across loops

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/reduced_motion.h"
 #include "platform/anim/tween_record.h"
 
 namespace zv {
@@ -84,6 +85,10 @@ bool TweenSystem::Begin(TweenRecord& r) {
   if (r.valuesRead) return true;
   r.valuesRead = true;
   ReadTweenStart(r);
+  const CalmKind calm = CalmUnderReducedMotion(r);
+  r.calm = calm != CalmKind::None;
+  if (r.calm) ApplyTweenProgress(r, 1);
+  if (calm == CalmKind::SettleAndFade) FadeInCalmed(*r.object.Get());
   Fire(r.onStart);
   return !r.dead;
 }
@@ -98,7 +103,7 @@ void TweenSystem::AdvanceRunning(TweenRecord& r, double dt) {
   const double pass = std::floor(r.elapsed / d);
   float u = static_cast<float>((r.elapsed - pass * d) / d);
   if (r.loopType == LoopType::Yoyo && std::fmod(pass, 2.0) == 1.0) u = 1 - u;
-  ApplyTweenProgress(r, Evaluate(r.ease, u));
+  ApplyTweenProgress(r, r.calm ? 1.0f : Evaluate(r.ease, u));
   Fire(r.onUpdate);
 }
 

@@ -16,6 +16,16 @@ void CameraShake::OnDisable() {
 }
 
 void CameraShake::Update() {
+  if (shakeDuration > 0 && GetScene().Accessibility().reducedMotion) {
+    // Reduced motion: the time runs down as usual while the object stays at rest.
+    if (shaking_) {
+      const float left = shakeDuration;
+      Stop();
+      shakeDuration = left;
+    }
+    shakeDuration = std::max(0.0f, shakeDuration - GetScene().DeltaTime() * decreaseFactor);
+    return;
+  }
   if (shakeDuration > 0) {
     shaking_ = true;
     Object().SetLocalPosition(originalPos + RandomInUnitSphere() * shakeAmount);

@@ -2,7 +2,8 @@
 // position it had when the shake began plus a random point in the unit sphere × shakeAmount
 // (world units); the remaining time runs down by deltaTime × decreaseFactor (scaled seconds) and
 // the object returns to that position when it runs out or the component is disabled.
-// Randomness comes from `random01` (values in [0, 1)), a seeded generator when unset.
+// Randomness comes from `random01` (values in [0, 1)), a seeded generator when unset. Under
+// reduced motion (Scene::Accessibility()) the time runs down the same but the object stays still.
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,7 @@ class SharedBestFit : public Component {
   struct Seen {
     std::string text;
     Vec2 box;
+    float scale = 1;
     bool operator==(const Seen&) const = default;
   };
   std::vector<Seen> seen_;

@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include "platform/core/scene.h"
+
 namespace zv {
 
 void Text::Emit(DrawContext& ctx) const {
@@ -9,6 +11,10 @@ void Text::Emit(DrawContext& ctx) const {
   FillItem(item, LocalRect(), color.WithAlpha(color.a * ctx.alpha));
   if (LaidOutMirrored()) item.align = MirroredAlign(item.align);
 }
+
+float Text::SceneTextScale() const { return GetScene().Accessibility().TextScale(); }
+
+float TextMesh::SceneTextScale() const { return GetScene().Accessibility().TextScale(); }
 
 TextMesh::TextMesh() {
   fontSize = 0.5f;

@@ -2,6 +2,7 @@
 // DrawKind::Text item filling its rect, in its colour times ctx.alpha; it does not catch the
 // pointer unless raycastTarget is set. TextMesh is the same text in world space: a box of `size`
 // world units centred on its object, painted by the cameras with sortingOrder.
+// Both draw at the scene's larger-text scale (Scene::Accessibility().TextScale()).
 // See TextBlock (text_block.h) for the shared fields. Main thread only.
 #pragma once
 
@@ -26,6 +27,9 @@ class Text : public Graphic, public TextBlock {
   float DrawnFontSize() const { return FontSizeFor(LocalRect().Size()); }
 
   void Emit(DrawContext& ctx) const override;
+
+ protected:
+  float SceneTextScale() const override;
 };
 
 class TextMesh : public Renderer, public TextBlock {
@@ -40,6 +44,9 @@ class TextMesh : public Renderer, public TextBlock {
   Vec2 PreferredSize() const { return PreferredSizeFor(size.x); }
 
   void Emit(DrawContext& ctx) const override;
+
+ protected:
+  float SceneTextScale() const override;
 };
 
 }  // namespace zv

@@ -3,10 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/services/utf8.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/text_measure.h"
 
 namespace zv {
+
+namespace {
+
+// Icons (the private use area of the icon font) and emoji, with the joiners and selectors that
+// build them: drawn as pictures, sized to their art.
+bool IsPictographic(char32_t c) {
+  return (c >= 0xE000 && c <= 0xF8FF) || (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) ||
+         (c >= 0x2B00 && c <= 0x2BFF) || (c >= 0x2190 && c <= 0x21FF) || (c >= 0xFE00 && c <= 0xFE0F) ||
+         c == 0x200D || c == 0x20E3 || c == ' ' || c == '\n' || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+bool AllPictographic(const std::vector<TextRun>& runs) {
+  bool any = false;
+  for (const TextRun& run : runs)
+    for (char32_t c : DecodeUtf8(run.text)) {
+      if (!IsPictographic(c)) return false;
+      if (c != ' ' && c != '\n') any = true;
+    }
+  return any;
+}
+
+}  // namespace
 
 void TextBlock::SetText(std::string text) {
   if (text == text_) return;
@@ -28,6 +51,7 @@ const std::vector<TextRun>& TextBlock::Runs() const {
   }
   if (bold)
     for (TextRun& r : runs_) r.bold = true;
+  runsPictographic_ = AllPictographic(runs_);
   runsVersion_ = version_;
   runsRich_ = richText;
   runsBold_ = bold;
@@ -40,12 +64,21 @@ bool TextBlock::Fits(float size, Vec2 box) const {
   return m.x <= box.x + kSlack && m.y <= box.y + kSlack;
 }
 
+float TextBlock::TextScale() const {
+  const float scale = keepsSize ? 1 : SceneTextScale();
+  if (scale == 1) return 1;
+  Runs();
+  return runsPictographic_ ? 1 : scale;
+}
+
 float TextBlock::FontSizeFor(Vec2 box) const {
-  if (!bestFit) return std::max(fontSize, readableFloor_);
-  FitKey key{version_, richText, bold, wrap, lineSpacing, fontSize, minFontSize, maxFontSize, box, &GetTextMeasurer()};
+  const float scale = TextScale();
+  if (!bestFit) return std::max(fontSize * scale, readableFloor_);
+  FitKey key{version_, richText, bold, wrap, lineSpacing, fontSize, minFontSize, maxFontSize, scale, box,
+             &GetTextMeasurer()};
   if (key == fitKey_) return fitSize_;
   float lo = std::max({0.0f, minFontSize, readableFloor_});
-  float hi = std::max(lo, std::min(fontSize, maxFontSize));
+  float hi = std::max(lo, std::min(fontSize, maxFontSize) * scale);
   float step = bestFitStep_ > 0 ? bestFitStep_ : 1;
   float result = lo;
   if (Fits(hi, box)) {
@@ -66,7 +99,7 @@ float TextBlock::FontSizeFor(Vec2 box) const {
 
 Vec2 TextBlock::PreferredSizeFor(float width) const {
   ITextMeasurer& m = GetTextMeasurer();
-  const float size = std::max(fontSize, readableFloor_);
+  const float size = std::max(fontSize * TextScale(), readableFloor_);
   float w = m.Measure(Runs(), size, 0, lineSpacing).x;
   float h = m.Measure(Runs(), size, wrap && width > 0 ? width : 0, lineSpacing).y;
   return {w, h};

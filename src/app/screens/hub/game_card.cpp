@@ -50,6 +50,7 @@ void BuildSoonBadge(GameObject* card, GameObject* tile, const HubGame& game) {
                             {0.5f, 0.5f}, {0, 0}, {280, 42});
   label->bold = true;
   label->wrap = false;
+  label->keepsSize = true;  // the badge is sized to its tile
   auto* watcher = card->AddComponent<ComingSoonBadge>();
   watcher->resource = game.resource;
   watcher->badge = &badge->Object();

@@ -74,6 +74,7 @@ GameObject* BuildHubHeader(GameObject* mainMenu, GameManager& gm) {
                             {360, 110});
   title->alignment = TextAlign::MiddleLeft;
   title->bold = true;
+  title->bestFit = true;  // larger text stays clear of the header buttons
   Text* subtitle = CreateLabel(body, "Subtitle", "Train your brain, one game at a time", theme::kSmallSize + 2,
                                Color::White().WithAlpha(0.9f), {0, 0.5f}, {52, kSubtitleY}, {940, 64});
   subtitle->alignment = TextAlign::MiddleLeft;

@@ -1,0 +1,129 @@
+// Larger text over representative screens of the whole app: with every text at 1.25 times its
+// size, no visible text runs out of its rect and no two sibling texts overlap, measured with the
+// runtime's text measuring (no pixels).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_measure.h"
+#include "support/full_app.h"
+
+namespace zv {
+namespace {
+
+using testing::FullApp;
+
+constexpr float kTolerance = 1;  // design pixels
+
+// Where the measured text sits in its rect (local units), by alignment.
+Rect InkBox(const Text& t) {
+  const Rect r = t.LocalRect();
+  const Vec2 m = GetTextMeasurer().Measure(t.Runs(), t.DrawnFontSize(), t.wrap ? r.w : 0, t.lineSpacing);
+  const int a = static_cast<int>(t.LaidOutMirrored() ? MirroredAlign(t.alignment) : t.alignment);
+  const float x = a % 3 == 0 ? r.x : a % 3 == 1 ? r.x + (r.w - m.x) * 0.5f : r.x + r.w - m.x;
+  const float y = a / 3 == 0 ? r.y + r.h - m.y : a / 3 == 1 ? r.y + (r.h - m.y) * 0.5f : r.y;
+  return {x, y, m.x, m.y};
+}
+
+bool Visible(const Text& t) {
+  const GameObject& o = t.Object();
+  return t.Enabled() && o.ActiveInHierarchy() && !t.GetText().empty() && t.color.a > 0.05f &&
+         CanvasGroup::EffectiveAlpha(o) > 0.05f && o.Rect() && o.Rect()->WorldBounds().w > 1;
+}
+
+Rect ToWorld(const Text& t, Rect local) {
+  const Rect r = t.LocalRect(), world = t.Object().Rect()->WorldBounds();
+  const float sx = r.w > 0 ? world.w / r.w : 1, sy = r.h > 0 ? world.h / r.h : 1;
+  return {world.x + (local.x - r.x) * sx, world.y + (local.y - r.y) * sy, local.w * sx, local.h * sy};
+}
+
+bool Overlap(Rect a, Rect b) {
+  return a.x + kTolerance < b.x + b.w && b.x + kTolerance < a.x + a.w && a.y + kTolerance < b.y + b.h &&
+         b.y + kTolerance < a.y + a.h;
+}
+
+std::string Describe(const Text& t) {
+  std::string path = t.Object().Name();
+  for (const GameObject* p = t.Object().Parent(); p && !p->Name().empty(); p = p->Parent()) path = p->Name() + "/" + path;
+  return path + " \"" + t.GetText() + "\"";
+}
+
+// Every visible text under `root` fits its rect (a line's leading may pass its bottom) and no
+// sibling's ink crosses it.
+void ExpectTextsFit(GameObject& root) {
+  std::vector<Text*> shown;
+  for (Text* t : root.GetComponentsInChildren<Text>(false))
+    if (Visible(*t)) shown.push_back(t);
+  ASSERT_FALSE(shown.empty());
+  for (Text* t : shown) {
+    const Rect r = t->LocalRect(), ink = InkBox(*t);
+    const float leading = t->DrawnFontSize() * 0.25f;
+    EXPECT_LE(ink.w, r.w + kTolerance) << "too wide: " << Describe(*t) << " at " << t->DrawnFontSize();
+    EXPECT_LE(ink.h, r.h + leading + kTolerance) << "too tall: " << Describe(*t) << " at " << t->DrawnFontSize();
+  }
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      if (shown[i]->Object().Parent() != shown[j]->Object().Parent()) continue;
+      EXPECT_FALSE(Overlap(ToWorld(*shown[i], InkBox(*shown[i])), ToWorld(*shown[j], InkBox(*shown[j]))))
+          << Describe(*shown[i]) << " overlaps " << Describe(*shown[j]);
+    }
+}
+
+struct Screen {
+  const char* name;
+  const char* root;  // the object whose texts are checked
+  std::function<void(FullApp&)> open;
+};
+
+class LargerTextScreens : public ::testing::TestWithParam<std::tuple<Screen, int>> {};
+
+void TapAndWait(FullApp& app, const std::string& path, float seconds) {
+  ASSERT_TRUE(app.Tap(path)) << path;
+  app.Seconds(seconds);
+}
+
+const Screen kScreens[] = {
+    {"Hub", "//MainMenu", [](FullApp&) {}},
+    {"Settings", "//SettingsPanel", [](FullApp& app) { TapAndWait(app, "//btnSettingsShow", 0.7f); }},
+    {"ImprovementGoals", "//ImprovementPanel",
+     [](FullApp& app) {
+       TapAndWait(app, "//btnSettingsShow", 0.7f);
+       TapAndWait(app, "//SettingsPanel/Sheet/btnImprovement", 0.5f);
+     }},
+    {"AgeAndGender", "//AgeGenderPanel",
+     [](FullApp& app) {
+       TapAndWait(app, "//btnSettingsShow", 0.7f);
+       TapAndWait(app, "//SettingsPanel/Sheet/btnAgeGender", 0.5f);
+     }},
+    {"Progress", "//ProgressPanel", [](FullApp& app) { TapAndWait(app, "//btnProgressShow", 0.4f); }},
+};
+
+TEST_P(LargerTextScreens, NoTextClippedOrOverlapping) {
+  const auto& [screen, language] = GetParam();
+  FullApp app([language = language](ISettingsStore& s) {
+    s.SetInt("FTL", 5);
+    s.SetInt("cLanguage", language);
+    s.SetInt("LargerText", 1);
+  });
+  if (GameObject* rate = app.Hub().RatePanel.Get()) rate->SetActive(false);
+  ASSERT_TRUE(app.scene.Accessibility().largerText);
+  screen.open(app);
+  GameObject* root = app.Find(screen.root);
+  ASSERT_NE(root, nullptr) << screen.root;
+  ASSERT_TRUE(root->ActiveInHierarchy()) << screen.root;
+  ExpectTextsFit(*root);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndArabic, LargerTextScreens,
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::Values(1, 0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == 0 ? "Arabic" : "English");
+                         });
+
+}  // namespace
+}  // namespace zv
