@@ -6,6 +6,7 @@
 
 #include "app/game_host.h"
 #include "app/theme.h"
+#include "games/common/colour_marks.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
 #include "platform/services/random.h"
@@ -129,6 +130,33 @@ void WordSearchBoard::PlaceBand(Image& band, const std::vector<int>& cells) cons
   band.visual.cornerRadius = thickness / 2;
 }
 
+int WordSearchBoard::BankIndex(const std::string& word) const {
+  const auto found = std::find(record_.words.begin(), record_.words.end(), word);
+  return found == record_.words.end() ? -1 : static_cast<int>(found - record_.words.begin());
+}
+
+Color WordSearchBoard::FoundColour(const Match& match) const {
+  const int index = BankIndex(match.word);
+  return ColourBlindMode(GetScene()) && index >= 0 ? ColourBlindColour(index) : ToColor(match.colour);
+}
+
+// A badge in the gap before the band's first letter: the word's colour, opaque, with its mark
+// upright on it and a white rim that keeps it apart from the letters around.
+void WordSearchBoard::AddBandMark(Image& band, const std::vector<int>& cells, int bankIndex) const {
+  if (cells.empty() || bankIndex < 0) return;
+  const float pitch = CellPitch(), size = pitch * 0.36f;
+  const Vec2 d = LocalOfCell(cells.back()) - LocalOfCell(cells.front());
+  const float along = -std::hypot(d.x, d.y) * 0.5f - pitch * 0.5f;
+  Image* badge = CreateImage(&band.Object(), "BandMark", Visual::MakeShape(ShapeKind::Circle, Color::White()),
+                             {0.5f, 0.5f}, {along, 0}, {size, size});
+  badge->raycastTarget = false;
+  badge->Object().SetLocalRotation(-band.Object().LocalRotation());
+  Image* face = CreateImage(&badge->Object(), "Face", Visual::MakeShape(ShapeKind::Circle, ColourBlindColour(bankIndex)));
+  face->Object().Rect()->Stretch(size * 0.09f);
+  face->raycastTarget = false;
+  AddColourMarkImage(&face->Object(), bankIndex, ColourMarkInk(bankIndex), {0.5f, 0.5f}, {}, size * 0.5f);
+}
+
 void WordSearchBoard::SelectionChanged() {
   Image* band = selectionBand.Get();
   if (band) {
@@ -171,9 +199,10 @@ void WordSearchBoard::Compare() {
   const Match match = play_.Compare(selection_.Text(record_), colourIndex_);
   if (match.kind == Match::Kind::BankWord && foundLayer) {
     Image* mark = CreateImage(foundLayer.Get(), "Found" + match.word,
-                              Visual::MakeShape(ShapeKind::RoundedRect, ToColor(match.colour).WithAlpha(kFoundAlpha)));
+                              Visual::MakeShape(ShapeKind::RoundedRect, FoundColour(match).WithAlpha(kFoundAlpha)));
     mark->raycastTarget = false;
     PlaceBand(*mark, selection_.Cells());
+    if (ColourBlindMode(GetScene())) AddBandMark(*mark, selection_.Cells(), BankIndex(match.word));
     EndSelection();
   }
   if (match.kind != Match::Kind::None && onMatch) onMatch(match);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/theme.h"
+#include "games/common/colour_marks.h"
 #include "games/training/rationalcar/car_kinds.h"
 #include "games/training/rationalcar/level_manager.h"
 #include "games/training/rationalcar/rules/levels.h"
@@ -61,7 +62,7 @@ void AddCentreLine(Image& road, float length, float width) {
 
 void BuildStation(GameObject* parent, LevelManager& manager, int node) {
   const RoadNode& n = manager.network.nodes[static_cast<size_t>(node)];
-  const KindLook look = LookOf(n.station);
+  const KindLook look = LookOf(n.station, ColourBlindMode(parent->GetScene()));
   const float size = StationSize(manager.unit);
   Image* tile = theme::CreateCard(parent, std::string("Station_") + look.name, {0.5f, 0.5f}, manager.ToCanvas(n.pos),
                                   {size, size}, size * 0.24f);
@@ -174,7 +175,7 @@ GameObject* BuildLevel(GameObject* parent, int index) {
 }
 
 GameObject* BuildCar(GameObject* parent, char kind, float unit) {
-  const KindLook look = LookOf(kind);
+  const KindLook look = LookOf(kind, ColourBlindMode(parent->GetScene()));
   const float length = std::clamp(unit * 0.56f, 72.0f, 110.0f);
   const float breadth = length * 0.6f;
   Scene& scene = parent->GetScene();
