@@ -55,7 +55,7 @@ Node_Info* BuildNode(GameObject* parent, bool red, float diameter) {
     const Color open = Color::Hex(nodes[1]), joined = Color::Hex(nodes[2]);
     info->blueDot = Disc(node, "blueDot", open, open.WithAlpha(0.45f), diameter);
     info->greenDot = Disc(node, "greenDot", joined, joined.WithAlpha(0.5f), diameter);
-    Text* check = CreateText(info->greenDot, kColourMarkName, theme::kIconCheck, diameter * 0.34f,
+    Text* check = CreateText(info->greenDot.Get(), kColourMarkName, theme::kIconCheck, diameter * 0.34f,
                              Color::Hex(colour_palettes::MarkInk(nodes[2])));
     check->Object().Rect()->Stretch();
   } else {
