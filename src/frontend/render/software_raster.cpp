@@ -72,15 +72,24 @@ void MipImage::Sample(float u, float v, int level, float out[4]) const {
 namespace {
 
 // An edge of a triangle with positive area: Cross(d, p - q0) >= 0 inside; ties go to edges running
-// one way only (top-left rule).
+// one way only (top-left rule). The test is worked out from the edge's lower end whichever way it
+// runs, so two triangles sharing the edge get exactly opposite values and no pixel centre on or
+// near it is left out or painted twice.
 struct Edge {
   Vec2 q0, d;
   bool inclusive;
   float slope;  // dx per dy; 0 for horizontal edges
+  Vec2 from, along;  // the edge from its end lower in (y, x) order
+  float sign;        // +1 when that end is q0
   Edge(Vec2 p, Vec2 q)
-      : q0(p), d(q - p), inclusive(d.y > 0 || (d.y == 0 && d.x < 0)), slope(d.y != 0 ? d.x / d.y : 0) {}
+      : q0(p), d(q - p), inclusive(d.y > 0 || (d.y == 0 && d.x < 0)), slope(d.y != 0 ? d.x / d.y : 0) {
+    const bool forward = p.y < q.y || (p.y == q.y && p.x <= q.x);
+    from = forward ? p : q;
+    along = forward ? q - p : p - q;
+    sign = forward ? 1.0f : -1.0f;
+  }
   bool Inside(float x, float y) const {
-    const float w = d.x * (y - q0.y) - d.y * (x - q0.x);
+    const float w = sign * (along.x * (y - from.y) - along.y * (x - from.x));
     return w > 0 || (w == 0 && inclusive);
   }
 };
