@@ -12,17 +12,18 @@ namespace zv {
 
 namespace {
 
-enum class Extra { None, Times, TriangleDown, Bar, Hourglass, Chevron, HalfDisc };
+enum class Extra { None, Times, TriangleDown, Bar, Hourglass, Chevron, HalfDisc, Crescent };
 
 struct Glyph {
   FigureForm form;
   Extra extra = Extra::None;
 };
 
-// The most distinct first: small levels use the first marks.
+// The most distinct first: small levels use the first marks. No two are both round and filled
+// (a disc and a ring on two reds read alike on a small dot).
 constexpr Glyph kGlyphs[kColourMarkCount] = {
     {FigureForm::Circle},  {FigureForm::Square},  {FigureForm::Triangle}, {FigureForm::Star},
-    {FigureForm::Cross},   {FigureForm::Diamond}, {FigureForm::Heart},    {FigureForm::Ring},
+    {FigureForm::Cross},   {FigureForm::Diamond}, {FigureForm::Heart},    {FigureForm::Circle, Extra::Crescent},
     {FigureForm::Cross, Extra::Times},    {FigureForm::Triangle, Extra::TriangleDown},
     {FigureForm::Hexagon}, {FigureForm::Square, Extra::Bar},  {FigureForm::Square, Extra::Hourglass},
     {FigureForm::Square, Extra::Chevron}, {FigureForm::Circle, Extra::HalfDisc}, {FigureForm::Pentagon},
@@ -54,6 +55,25 @@ std::vector<Vec2> HalfDisc() {
   return points;
 }
 
+// A moon opening to the right: the outer circle's arc from 50 to 310 degrees, back along a
+// smaller circle through both ends.
+std::vector<Vec2> Crescent() {
+  constexpr float kPi = std::numbers::pi_v<float>, kOuter = 0.46f, kEnd = 50 * kPi / 180;
+  const Vec2 end{0.5f + kOuter * std::cos(kEnd), kOuter * std::sin(kEnd)};  // upper end, y from the centre
+  const float innerX = 0.68f, inner = std::hypot(end.x - innerX, end.y), innerEnd = std::atan2(end.y, end.x - innerX);
+  constexpr int kSteps = 24;
+  std::vector<Vec2> points;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float t = kEnd + (2 * kPi - 2 * kEnd) * static_cast<float>(i) / kSteps;
+    points.push_back({0.5f + kOuter * std::cos(t), 0.5f + kOuter * std::sin(t)});
+  }
+  for (int i = kSteps - 1; i > 0; --i) {
+    const float t = innerEnd + (2 * kPi - 2 * innerEnd) * static_cast<float>(i) / kSteps;
+    points.push_back({innerX + inner * std::cos(t), 0.5f + inner * std::sin(t)});
+  }
+  return points;
+}
+
 Visual ExtraVisual(const Glyph& glyph, Color ink) {
   switch (glyph.extra) {
     case Extra::Times: return PolygonVisual(Turned(FigureVisual({FigureForm::Cross, ink}).polygon, 45), ink);
@@ -65,6 +85,7 @@ Visual ExtraVisual(const Glyph& glyph, Color ink) {
       return PolygonVisual({{0.06f, 0.3f}, {0.5f, 0.74f}, {0.94f, 0.3f}, {0.94f, 0.56f}, {0.5f, 0.98f}, {0.06f, 0.56f}},
                            ink);
     case Extra::HalfDisc: return PolygonVisual(HalfDisc(), ink);
+    case Extra::Crescent: return PolygonVisual(Crescent(), ink);
     case Extra::None: break;
   }
   return FigureVisual({glyph.form, ink});
@@ -72,11 +93,8 @@ Visual ExtraVisual(const Glyph& glyph, Color ink) {
 
 }  // namespace
 
-Visual ColourMarkVisual(int index, Color ink, float size) {
-  const Glyph& glyph = kGlyphs[((index % kColourMarkCount) + kColourMarkCount) % kColourMarkCount];
-  Visual visual = ExtraVisual(glyph, ink);
-  if (visual.shape == ShapeKind::Ring) visual.ringThickness = size * 0.2f;
-  return visual;
+Visual ColourMarkVisual(int index, Color ink) {
+  return ExtraVisual(kGlyphs[((index % kColourMarkCount) + kColourMarkCount) % kColourMarkCount], ink);
 }
 
 Color ColourBlindColour(int index) { return Color::Hex(colour_palettes::ColourBlindPiece(index)); }
@@ -95,11 +113,11 @@ SpriteRenderer* AddColourMark(GameObject* piece, int index, float size, int orde
 }
 
 void ShowColourMark(SpriteRenderer& mark, int index) {
-  mark.visual = ColourMarkVisual(index, ColourMarkInk(index), mark.size.x);
+  mark.visual = ColourMarkVisual(index, ColourMarkInk(index));
 }
 
 Image* AddColourMarkImage(GameObject* parent, int index, Color ink, Vec2 anchor, Vec2 position, float size) {
-  Image* mark = CreateImage(parent, kColourMarkName, ColourMarkVisual(index, ink, size), anchor, position, {size, size});
+  Image* mark = CreateImage(parent, kColourMarkName, ColourMarkVisual(index, ink), anchor, position, {size, size});
   mark->raycastTarget = false;
   return mark;
 }

@@ -17,8 +17,8 @@ namespace zv {
 inline constexpr int kColourMarkCount = colour_palettes::kColourBlindPieceCount;
 inline constexpr const char* kColourMarkName = "ColourMark";
 
-// Glyph `index` (wrapping) in `ink`, for a box of `size` local units (sets a ring's thickness).
-Visual ColourMarkVisual(int index, Color ink, float size);
+// Glyph `index` (wrapping) in `ink`, filling its rect.
+Visual ColourMarkVisual(int index, Color ink);
 
 // Colour-blind piece colour `index` and the ink of its mark.
 Color ColourBlindColour(int index);

@@ -30,8 +30,8 @@ TEST(BallSortColourBlind, BallsCarryTheirGroupsMarkOnlyInTheMode) {
       EXPECT_EQ(face, ColourBlindColour(group));
       const Visual& glyph = mark->GetComponent<SpriteRenderer>()->visual;
       EXPECT_EQ(glyph.color, ColourMarkInk(group));
-      EXPECT_EQ(glyph.polygon, ColourMarkVisual(group, {}, 1).polygon);
-      EXPECT_EQ(glyph.shape, ColourMarkVisual(group, {}, 1).shape);
+      EXPECT_EQ(glyph.polygon, ColourMarkVisual(group, {}).polygon);
+      EXPECT_EQ(glyph.shape, ColourMarkVisual(group, {}).shape);
     }
   }
 }
@@ -40,7 +40,7 @@ TEST(BallSortColourBlind, EveryGroupHasAMarkOfItsOwn) {
   // No two marks share a glyph (flow boards use all sixteen).
   for (int a = 0; a < kColourMarkCount; ++a)
     for (int b = a + 1; b < kColourMarkCount; ++b) {
-      const Visual x = ColourMarkVisual(a, {}, 1), y = ColourMarkVisual(b, {}, 1);
+      const Visual x = ColourMarkVisual(a, {}), y = ColourMarkVisual(b, {});
       EXPECT_FALSE(x.shape == y.shape && x.polygon == y.polygon) << a << " " << b;
     }
 }

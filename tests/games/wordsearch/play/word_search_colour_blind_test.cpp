@@ -25,7 +25,7 @@ TEST_F(WordSearchFlow, ColourBlindModeMarksFoundBandsAndLabels) {
     if (colourBlind) {
       EXPECT_EQ(label->GetComponent<Image>()->color, ColourBlindColour(2));
       EXPECT_EQ(label->Find("Text")->GetComponent<Text>()->color, ColourMarkInk(2));
-      EXPECT_EQ(label->Find(kColourMarkName)->GetComponent<Image>()->visual.polygon, ColourMarkVisual(2, {}, 1).polygon);
+      EXPECT_EQ(label->Find(kColourMarkName)->GetComponent<Image>()->visual.polygon, ColourMarkVisual(2, {}).polygon);
     }
     app.reset();
   }
