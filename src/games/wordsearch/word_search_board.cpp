@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kHitRadius = 0.42f;     // of the pitch: a cell counts this close to its centre
 constexpr float kBandAlpha = 0.45f;     // the band under the finger
-constexpr float kFoundAlpha = 0.55f;    // a found word's band
+constexpr float kFoundAlpha = static_cast<float>(colour_palettes::kWordSearchBandAlpha);  // a found word's band
 constexpr float kLetterSize = 0.56f;    // of the pitch
 const Color kHintColour = Color::Hex(0xF5B700);
 constexpr float kHintRing = 7;  // the hint box is a gold outline over the board's face
@@ -140,21 +140,22 @@ Color WordSearchBoard::FoundColour(const Match& match) const {
   return ColourBlindMode(GetScene()) && index >= 0 ? ColourBlindColour(index) : ToColor(match.colour);
 }
 
-// A badge in the gap before the band's first letter: the word's colour, opaque, with its mark
-// upright on it and a white rim that keeps it apart from the letters around.
+// A badge on the band's outline at its first letter's corner, clear of that letter and of the
+// letters around: the word's colour, opaque, with its mark upright on it and a white rim.
 void WordSearchBoard::AddBandMark(Image& band, const std::vector<int>& cells, int bankIndex) const {
   if (cells.empty() || bankIndex < 0) return;
-  const float pitch = CellPitch(), size = pitch * 0.36f;
+  const RectTransform* rect = band.Object().Rect();
+  const float pitch = CellPitch(), size = pitch * 0.32f, thickness = rect ? rect->SizeDelta().y : pitch * 0.8f;
   const Vec2 d = LocalOfCell(cells.back()) - LocalOfCell(cells.front());
-  const float along = -std::hypot(d.x, d.y) * 0.5f - pitch * 0.5f;
+  const float along = -std::hypot(d.x, d.y) * 0.5f - thickness * 0.25f;
   Image* badge = CreateImage(&band.Object(), "BandMark", Visual::MakeShape(ShapeKind::Circle, Color::White()),
-                             {0.5f, 0.5f}, {along, 0}, {size, size});
+                             {0.5f, 0.5f}, {along, thickness * 0.5f}, {size, size});
   badge->raycastTarget = false;
   badge->Object().SetLocalRotation(-band.Object().LocalRotation());
   Image* face = CreateImage(&badge->Object(), "Face", Visual::MakeShape(ShapeKind::Circle, ColourBlindColour(bankIndex)));
   face->Object().Rect()->Stretch(size * 0.09f);
   face->raycastTarget = false;
-  AddColourMarkImage(&face->Object(), bankIndex, ColourMarkInk(bankIndex), {0.5f, 0.5f}, {}, size * 0.5f);
+  AddColourMarkImage(&face->Object(), bankIndex, ColourMarkInk(bankIndex), {0.5f, 0.5f}, {}, size * 0.56f);
 }
 
 void WordSearchBoard::SelectionChanged() {

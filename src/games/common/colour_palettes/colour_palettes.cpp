@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace zv::colour_palettes {
 
 namespace {
 
 // Picked greedily, each the candidate farthest from those before it and from the light board
-// faces under all four sights; the closest pair of the whole sequence is ΔE2000 10.2 apart.
+// faces under all four sights (the mint then made fresher, so its band tint stands off the white
+// board for deuteranopes); the closest pair of the whole sequence is ΔE2000 10.2 apart.
 constexpr std::array<Rgb, kColourBlindPieceCount> kPieces = {
     0xE53935,  // red
     0x0011DD,  // deep blue
@@ -17,7 +19,7 @@ constexpr std::array<Rgb, kColourBlindPieceCount> kPieces = {
     0x663344,  // plum
     0xFFCC00,  // yellow
     0xBB7799,  // mauve
-    0xAADDAA,  // mint
+    0xA8E890,  // mint
     0x990022,  // crimson
     0x5566DD,  // indigo
     0xAA3377,  // berry
@@ -45,12 +47,12 @@ double Luminance(Rgb c) {
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
-double Contrast(Rgb x, Rgb y) {
+}  // namespace
+
+double ContrastRatio(Rgb x, Rgb y) {
   const double a = Luminance(x), b = Luminance(y);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
-
-}  // namespace
 
 std::span<const Rgb> ColourBlindPieces(int count) {
   const int n = std::clamp(count, 0, kColourBlindPieceCount);
@@ -62,18 +64,34 @@ Rgb ColourBlindPiece(int index) {
   return kPieces[static_cast<std::size_t>(((index % n) + n) % n)];
 }
 
-Rgb MarkInk(Rgb piece) { return Contrast(piece, kInkDark) >= Contrast(piece, kInkLight) ? kInkDark : kInkLight; }
+Rgb MarkInk(Rgb piece) { return ContrastRatio(piece, kInkDark) >= ContrastRatio(piece, kInkLight) ? kInkDark : kInkLight; }
 
 std::span<const Rgb> CirclesNodes() { return kCirclesNodes; }
 
+Rgb Blend(Rgb over, Rgb under, double alpha) {
+  Rgb out = 0;
+  for (int shift : {16, 8, 0}) {
+    const double a = (over >> shift) & 255, b = (under >> shift) & 255;
+    out |= static_cast<Rgb>(std::lround(a * alpha + b * (1 - alpha))) << shift;
+  }
+  return out;
+}
+
 std::vector<PaletteUse> ColourBlindPalettes() {
+  const auto list = [](std::span<const Rgb> colours) { return std::vector<Rgb>(colours.begin(), colours.end()); };
   return {
-      {"ball sort balls", ColourBlindPieces(kBallSortColours)},
-      {"flow dots", ColourBlindPieces(kFlowColours)},
-      {"word search bands", ColourBlindPieces(kWordSearchColours)},
-      {"car kinds", ColourBlindPieces(kRationalCarColours)},
-      {"circles nodes", CirclesNodes()},
+      {"ball sort balls", list(ColourBlindPieces(kBallSortColours))},
+      {"flow dots", list(ColourBlindPieces(kFlowColours))},
+      {"word search labels and band badges", list(ColourBlindPieces(kWordSearchColours))},
+      {"car kinds", list(ColourBlindPieces(kRationalCarColours))},
+      {"circles nodes", list(CirclesNodes())},
   };
+}
+
+std::vector<TintUse> ColourBlindTints() {
+  std::vector<Rgb> bands;
+  for (Rgb c : ColourBlindPieces(kWordSearchColours)) bands.push_back(Blend(c, kWordSearchBoardFace, kWordSearchBandAlpha));
+  return {{"word search bands", std::move(bands), kWordSearchBoardFace, kWordSearchLetterInk}};
 }
 
 }  // namespace zv::colour_palettes

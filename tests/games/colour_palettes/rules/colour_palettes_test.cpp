@@ -71,12 +71,30 @@ TEST(ColourBlindPalettes, PiecesOfOneLevelStayApartForEverySight) {
   }
 }
 
+TEST(ColourBlindPalettes, TintsAsDrawnStandOffTheirFaceAndKeepTheTextReadable) {
+  // A see-through band blended over its face must still read as marked for every sight, and the
+  // letters on it keep the 3:1 contrast asked of large text (they are bold, over half a cell high).
+  const std::vector<colour_palettes::TintUse> tints = colour_palettes::ColourBlindTints();
+  ASSERT_FALSE(tints.empty());
+  for (const colour_palettes::TintUse& tint : tints) {
+    for (std::size_t i = 0; i < tint.colours.size(); ++i) {
+      for (Sight sight : kSights) {
+        const double distance = DeltaE2000(SeenAs(tint.colours[i], sight), SeenAs(tint.face, sight));
+        EXPECT_GE(distance, kMinimumDistance) << tint.name << ", " << SightName(sight) << ": piece " << i << " "
+                                              << HexOf(tint.colours[i]) << " is " << distance << " from the face";
+      }
+      EXPECT_GE(colour_palettes::ContrastRatio(tint.colours[i], tint.ink), 3.0) << tint.name << ": piece " << i;
+    }
+  }
+  EXPECT_EQ(colour_palettes::Blend(0xFF0000, 0x0000FF, 0.5), 0x800080u);
+}
+
 TEST(ColourBlindPalettes, PalettesHoldTheirGamesLargestLevels) {
   // Ball sort's hardest levels use 12 colours, flow up to 16 pairs, word search up to 13 words,
   // the car game 6 kinds.
   EXPECT_EQ(colour_palettes::ColourBlindPieces(colour_palettes::kBallSortColours).size(), 12u);
   EXPECT_EQ(colour_palettes::ColourBlindPieces(colour_palettes::kFlowColours).size(), 16u);
-  EXPECT_GE(colour_palettes::kWordSearchColours, 13);
+  EXPECT_EQ(colour_palettes::kWordSearchColours, 13);
   EXPECT_EQ(colour_palettes::ColourBlindPieces(colour_palettes::kRationalCarColours).size(), 6u);
   EXPECT_EQ(colour_palettes::ColourBlindPiece(colour_palettes::kColourBlindPieceCount), colour_palettes::ColourBlindPiece(0));
 }
