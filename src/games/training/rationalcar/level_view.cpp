@@ -189,6 +189,12 @@ GameObject* BuildCar(GameObject* parent, char kind, float unit) {
   Image* windscreen = CreateImage(car, "Windscreen", Visual::MakeShape(ShapeKind::RoundedRect, Color::Hex(0x2B3140), 6),
                                   {0.5f, 0.5f}, {length * 0.26f, 0}, {length * 0.16f, breadth * 0.78f});
   windscreen->raycastTarget = false;
+  if (ColourBlindMode(scene)) {
+    // The sign on a white disc, as on the stations: it reads on every body colour.
+    Image* back = CreateImage(car, "SignBack", Visual::MakeShape(ShapeKind::Circle, Color::White()), {0.5f, 0.5f},
+                              {-length * 0.12f, 0}, {breadth * 0.8f, breadth * 0.8f});
+    back->raycastTarget = false;
+  }
   Image* sign = CreateImage(car, "Sign", Visual::MakeEmoji(look.emoji), {0.5f, 0.5f}, {-length * 0.12f, 0},
                             {breadth * 0.7f, breadth * 0.7f});
   sign->raycastTarget = false;

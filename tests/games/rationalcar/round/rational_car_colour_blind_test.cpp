@@ -1,5 +1,5 @@
 // Colour-blind mode on the cars: each kind takes the colour-blind palette, and the kind's emoji
-// (its shape) stays on the car in both modes.
+// (its shape) stays on the car in both modes, on a white disc in the mode.
 #include <gtest/gtest.h>
 
 #include "games/common/colour_marks.h"
@@ -12,7 +12,7 @@
 namespace zv::RationalCar {
 namespace {
 
-TEST(RationalCarColourBlind, CarsTakeTheColourBlindPaletteAndKeepTheirSign) {
+TEST(RationalCarColourBlind, CarsTakeTheColourBlindPaletteAndShowTheirSignOnADisc) {
   for (bool colourBlind : {false, true}) {
     SCOPED_TRACE(colourBlind ? "colour-blind" : "normal");
     testing::AppTestScene app;
@@ -24,6 +24,7 @@ TEST(RationalCarColourBlind, CarsTakeTheColourBlindPaletteAndKeepTheirSign) {
       EXPECT_EQ(body->color, colourBlind ? ColourBlindColour(KindIndex(kind)) : look.color) << kind;
       Image* sign = car->FindChild("Sign")->GetComponent<Image>();
       EXPECT_EQ(sign->visual.emoji, look.emoji) << kind;
+      EXPECT_EQ(car->FindChild("SignBack") != nullptr, colourBlind) << kind;
     }
   }
 }
