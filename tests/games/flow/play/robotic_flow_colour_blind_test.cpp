@@ -9,7 +9,7 @@ namespace {
 
 int MarksUnder(GameObject* o) {
   int count = 0;
-  for (int i = 0; i < o->ChildCount(); ++i) {
+  for (std::size_t i = 0; i < o->ChildCount(); ++i) {
     GameObject* child = o->Child(i);
     count += child->ActiveSelf() && child->Name() == kColourMarkName;
     count += MarksUnder(child);
