@@ -72,15 +72,29 @@ void MipImage::Sample(float u, float v, int level, float out[4]) const {
 namespace {
 
 // An edge of a triangle with positive area: Cross(d, p - q0) >= 0 inside; ties go to edges running
-// one way only (top-left rule).
+// one way only (top-left rule). The test is worked out from the edge's lower end whichever way it
+// runs, so two triangles sharing the edge get exactly opposite values and no pixel centre on or
+// near it is left out or painted twice.
 struct Edge {
-  Vec2 q0, d;
+  Vec2 from;      // the end lower in (y, x) order
+  float nx, ny;   // the inward normal: the edge from `from`, turned, signed by the way it runs
+  float slope;    // dx per dy; 0 for horizontal edges
+  float dy;       // the edge's run in y, as given
   bool inclusive;
-  float slope;  // dx per dy; 0 for horizontal edges
-  Edge(Vec2 p, Vec2 q)
-      : q0(p), d(q - p), inclusive(d.y > 0 || (d.y == 0 && d.x < 0)), slope(d.y != 0 ? d.x / d.y : 0) {}
+  Edge(Vec2 p, Vec2 q) {
+    const Vec2 d = q - p;
+    const bool forward = p.y < q.y || (p.y == q.y && p.x <= q.x);
+    from = forward ? p : q;
+    const Vec2 along = forward ? d : p - q;
+    const float sign = forward ? 1.0f : -1.0f;
+    nx = -along.y * sign;
+    ny = along.x * sign;
+    slope = d.y != 0 ? d.x / d.y : 0;
+    dy = d.y;
+    inclusive = d.y > 0 || (d.y == 0 && d.x < 0);
+  }
   bool Inside(float x, float y) const {
-    const float w = d.x * (y - q0.y) - d.y * (x - q0.x);
+    const float w = ny * (y - from.y) + nx * (x - from.x);
     return w > 0 || (w == 0 && inclusive);
   }
 };
@@ -102,10 +116,10 @@ void ScanTriangle(Vec2 pa, Vec2 pb, Vec2 pc, const PixelBox& box, SpanFn&& span)
     bool exact = yc == minY || yc == maxY;
     float lo = minX, hi = maxX;
     for (const Edge& e : edges) {
-      if (e.d.y == 0) continue;
-      const float x = e.q0.x + (yc - e.q0.y) * e.slope;  // where the edge crosses the row
+      if (e.dy == 0) continue;
+      const float x = e.from.x + (yc - e.from.y) * e.slope;  // where the edge crosses the row
       if (std::isnan(x)) exact = true;
-      else if (e.d.y < 0) lo = std::max(lo, x);
+      else if (e.dy < 0) lo = std::max(lo, x);
       else hi = std::min(hi, x);
     }
     lo = std::clamp(lo, left, right);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/colour_marks.h"
 #include "platform/core/scene.h"
 
 namespace zv::zuballsort {
@@ -10,6 +11,7 @@ void Ball::SetGroupId(int id) {
   _groupId = id;
   Object().SetName("Ball_" + std::to_string(id));
   if (id < 0) return;
+  if (_mark) ShowColourMark(*_mark, id);
   const size_t index = static_cast<size_t>(id);
   if (_useSprites) {
     if (index < _groupSprites.size() && _renderer) _renderer->visual = Visual::MakeSprite(_groupSprites[index]);

@@ -4,6 +4,7 @@
 #include "games/ballsort/ball.h"
 #include "games/ballsort/ball_sort_sounds.h"
 #include "games/ballsort/holder.h"
+#include "games/common/colour_marks.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -17,7 +18,7 @@ constexpr float kInnerTop = 2 * kBallRadius * kHolderCapacity + 0.28f;
 constexpr float kRimWidth = 0.06f;
 
 // Paint order of the board's pieces (world sortingOrder).
-enum Order : int { kGlow = 1, kRim = 2, kGlass = 3, kBallBody = 10, kBallShine = 11, kBallRim = 12, kFront = 20, kBadge = 21 };
+enum Order : int { kGlow = 1, kRim = 2, kGlass = 3, kBallBody = 10, kBallShine = 11, kBallRim = 12, kBallMark = 13, kFront = 20, kBadge = 21 };
 
 SpriteRenderer* AddShape(GameObject* parent, const char* name, ShapeKind kind, Color color, Vec2 size, Vec2 at,
                          int order, float corner = 0, Vec2 pivot = {0.5f, 0.5f}) {
@@ -105,6 +106,12 @@ GameObject* BuildBall(GameObject* parent) {
   auto* ball = object->AddComponent<Ball>();
   ball->_renderer = body;
   ball->_groupColors = BallColors();
+  if (ColourBlindMode(object->GetScene())) {
+    ball->_groupColors.clear();
+    for (colour_palettes::Rgb c : colour_palettes::ColourBlindPieces(colour_palettes::kBallSortColours))
+      ball->_groupColors.push_back(Color::Hex(c));
+    ball->_mark = AddColourMark(object, 0, 1.05f * r, kBallMark);
+  }
   return object;
 }
 

@@ -2,7 +2,8 @@
 // lightness as well as hue, so they stay distinct for most colour-blind players) and the
 // templates of one holder (a rounded glass tube with a base, a normal rim and a complete look with
 // a green glow and a check badge, a box collider over the tube and the lifted ball) and of one
-// ball (a glossy circle with a soft highlight and a rim). World units; main thread only.
+// ball (a glossy circle with a soft highlight and a rim; in colour-blind mode tinted from the
+// colour-blind palette and marked with its group's shape). World units; main thread only.
 #pragma once
 
 #include <vector>

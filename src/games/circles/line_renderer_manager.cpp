@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/circles/circles_look.h"
+#include "games/common/colour_marks.h"
 #include "platform/core/scene.h"
 
 namespace zv::circles {
@@ -45,8 +46,13 @@ GameObject* LineRendererManager::TakeLine() {
 }
 
 void LineRendererManager::Paint(GameObject& line, bool solved) {
-  if (GameObject* glow = line.FindChild("Glow")) glow->GetComponent<LineRenderer>()->SetColor(solved ? look::kLineSolvedGlow : look::kLineGlow);
-  if (GameObject* core = line.FindChild("Core")) core->GetComponent<LineRenderer>()->SetColor(solved ? look::kLineSolved : look::kLine);
+  Color core = solved ? look::kLineSolved : look::kLine, glow = solved ? look::kLineSolvedGlow : look::kLineGlow;
+  if (solved && ColourBlindMode(line.GetScene())) {  // the joined nodes' colour
+    core = Color::Hex(colour_palettes::CirclesNodes()[2]);
+    glow = core.WithAlpha(look::kLineSolvedGlow.a);
+  }
+  if (GameObject* g = line.FindChild("Glow")) g->GetComponent<LineRenderer>()->SetColor(glow);
+  if (GameObject* c = line.FindChild("Core")) c->GetComponent<LineRenderer>()->SetColor(core);
 }
 
 void LineRendererManager::DrawLineFromStartToEnd(Vec2 from, Vec2 to) {

@@ -2,6 +2,7 @@
 // while unsolved, green once solved; red nodes are a darker disc with a cross.
 #include "app/theme.h"
 #include "games/circles/circles_look.h"
+#include "games/common/colour_marks.h"
 #include "games/circles/node_info.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/ui_factory.h"
@@ -39,15 +40,28 @@ Node_Info* BuildNode(GameObject* parent, bool red, float diameter) {
   AddRect(node, {0.5f, 0.5f}, {}, {diameter, diameter});
   auto* info = node->AddComponent<Node_Info>();
   info->red = red;
+  const bool colourBlind = ColourBlindMode(parent->GetScene());
   if (red) {
-    GameObject* wall = Disc(node, "redDot", look::kRed, look::kRedGlow, diameter);
+    const Color face = colourBlind ? Color::Hex(colour_palettes::CirclesNodes()[0]) : look::kRed;
+    GameObject* wall = Disc(node, "redDot", face, colourBlind ? face.WithAlpha(0.3f) : look::kRedGlow, diameter);
     if (GameObject* shine = wall->FindChild("Shine")) shine->SetActive(false);
     Text* cross = CreateText(wall, "Cross", theme::kIconClose, diameter * 0.34f, Color{1, 1, 1, 0.9f});
     cross->Object().Rect()->Stretch();
     return info;
   }
-  info->blueDot = Disc(node, "blueDot", look::kBlue, look::kBlueGlow, diameter);
-  info->greenDot = Disc(node, "greenDot", look::kGreen, look::kGreenGlow, diameter);
+  if (colourBlind) {
+    // Open and joined nodes differ by lightness as well as hue, and a joined one carries a check.
+    const std::span<const colour_palettes::Rgb> nodes = colour_palettes::CirclesNodes();
+    const Color open = Color::Hex(nodes[1]), joined = Color::Hex(nodes[2]);
+    info->blueDot = Disc(node, "blueDot", open, open.WithAlpha(0.45f), diameter);
+    info->greenDot = Disc(node, "greenDot", joined, joined.WithAlpha(0.5f), diameter);
+    Text* check = CreateText(info->greenDot.Get(), kColourMarkName, theme::kIconCheck, diameter * 0.34f,
+                             Color::Hex(colour_palettes::MarkInk(nodes[2])));
+    check->Object().Rect()->Stretch();
+  } else {
+    info->blueDot = Disc(node, "blueDot", look::kBlue, look::kBlueGlow, diameter);
+    info->greenDot = Disc(node, "greenDot", look::kGreen, look::kGreenGlow, diameter);
+  }
   info->greenDot->SetActive(false);
   return info;
 }

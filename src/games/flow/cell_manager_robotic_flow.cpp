@@ -1,5 +1,6 @@
 #include "games/flow/cell_manager_robotic_flow.h"
 
+#include "games/common/colour_marks.h"
 #include "games/flow/level_board_robotic_flow.h"
 #include "games/flow/robotic_flow_look.h"
 #include "platform/anim/tween.h"
@@ -50,10 +51,28 @@ bool CellManager_RoboticFlow::OnPointerEnter(PointerEvent&) {
   return false;
 }
 
+void CellManager_RoboticFlow::ShowPathMark(const Board& state) {
+  if (Dot()) return;  // a dot carries its pair's mark itself
+  const int tint = state.Tint(index);
+  GameObject* mark = Object().FindChild(kColourMarkName);
+  if (tint == kWhite) {
+    if (mark) mark->SetActive(false);
+    return;
+  }
+  if (!mark) {
+    AddColourMark(ObjectPtr(), tint, look::kPathMarkSize, look::kPathMarkOrder);
+    return;
+  }
+  mark->SetActive(true);
+  if (auto* r = mark->GetComponent<SpriteRenderer>()) ShowColourMark(*r, tint);
+}
+
 void CellManager_RoboticFlow::Show() {
   const Board* state = board && board->board ? board->board.get() : nullptr;
   if (!state || state->IsObstacle(index)) return;
-  if (SpriteRenderer* s = sprite.Get()) s->SetColor(look::CellColour(state->Tint(index)));
+  const bool colourBlind = ColourBlindMode(GetScene());
+  if (SpriteRenderer* s = sprite.Get()) s->SetColor(look::CellColour(state->Tint(index), colourBlind));
+  if (colourBlind) ShowPathMark(*state);
 
   // The end marker: a small copy of the path's dot on the open end.
   GameObject* node = Object().FindChild(kNodeName);
@@ -69,7 +88,7 @@ void CellManager_RoboticFlow::Show() {
     marker->SetLocalPosition(Vec3{0, 0, 0});
     marker->SetLocalScale(look::kNodeScale);
     auto* r = marker->AddComponent<SpriteRenderer>();
-    r->visual = Visual::MakeShape(ShapeKind::Circle, look::DotColour(start >= 0 ? state->DotColour(start) : -1));
+    r->visual = Visual::MakeShape(ShapeKind::Circle, look::DotColour(start >= 0 ? state->DotColour(start) : -1, colourBlind));
     r->size = {look::kDotSize, look::kDotSize};
     r->sortingOrder = look::kDotOrder;
   }

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "games/flow/rules/flow_board.h"
 #include "platform/core/object.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -42,10 +43,12 @@ class CellManager_RoboticFlow : public Component {
   bool OnPointerDown(PointerEvent& e) override;
   bool OnPointerEnter(PointerEvent& e) override;
 
-  // Shows the board's state: tint, end marker and (on a starting dot) the path's line.
+  // Shows the board's state: tint, end marker and (on a starting dot) the path's line; in
+  // colour-blind mode also the path's shape on each held cell ("ColourMark").
   void Show();
 
  private:
+  void ShowPathMark(const Board& state);
   std::vector<int> shownPath_;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/shown.h"
+#include "games/common/colour_marks.h"
 #include "games/flow/game_manager_robotic_flow.h"
 #include "games/flow/robotic_flow_look.h"
 #include "platform/anim/tween.h"
@@ -111,8 +112,9 @@ void LevelBoard_RoboticFlow::Celebrate() {
           .Append(Tween::ScaleTo(o, 1.0f, 0.2f).SetEase(Ease::OutBack));
     if (SpriteRenderer* s = c->sprite.Get()) {
       const int tint = board->Tint(cell);
-      const Color bright = tint == kWhite ? look::kFreeCell : look::DotColour(tint);
-      const Color rest = look::CellColour(tint);
+      const bool colourBlind = ColourBlindMode(GetScene());
+      const Color bright = tint == kWhite ? look::kFreeCell : look::DotColour(tint, colourBlind);
+      const Color rest = look::CellColour(tint, colourBlind);
       Color glow{bright.r * 0.5f + rest.r * 0.5f, bright.g * 0.5f + rest.g * 0.5f, bright.b * 0.5f + rest.b * 0.5f, 1};
       TweenChain::Create(this)
           .AppendInterval(ring * kWaveStep)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/common/colour_marks.h"
 #include "games/flow/robotic_flow_keyboard.h"
 #include "games/flow/robotic_flow_look.h"
 #include "platform/core/scene.h"
@@ -35,15 +36,16 @@ void BuildFrame(GameObject* root, const Level& level) {
   AddSprite(frame, Visual::MakeShape(ShapeKind::RoundedRect, look::kBoardFrame, 0.36f), size, look::kFrameOrder);
 }
 
-void BuildDot(GameObject* cell, int colour) {
+void BuildDot(GameObject* cell, int colour, bool colourBlind) {
   GameObject* dot = Child(cell, "MainDot", "MainDot");
-  AddSprite(dot, Visual::MakeShape(ShapeKind::Circle, look::DotColour(colour)), {look::kDotSize, look::kDotSize},
-            look::kDotOrder);
-  dot->AddComponent<DotColor_RoboticFlow>()->_color = look::DotColour(colour);
+  const Color face = look::DotColour(colour, colourBlind);
+  AddSprite(dot, Visual::MakeShape(ShapeKind::Circle, face), {look::kDotSize, look::kDotSize}, look::kDotOrder);
+  dot->AddComponent<DotColor_RoboticFlow>()->_color = face;
   // A soft highlight makes the dot read as a bead.
   GameObject* shine = cell->GetScene().CreateObject("Shine", dot);
   shine->SetLocalPosition(Vec3{-0.1f, 0.11f, 0});
   AddSprite(shine, Visual::MakeShape(ShapeKind::Circle, Color{1, 1, 1, 0.32f}), {0.22f, 0.16f}, look::kDotOrder + 1);
+  if (colourBlind) AddColourMark(dot, colour, look::kDotMarkSize, look::kDotMarkOrder);
 }
 
 void BuildBlock(GameObject* cell) {
@@ -59,6 +61,7 @@ void BuildBlock(GameObject* cell) {
 
 LevelBoard_RoboticFlow* BuildRoboticFlowLevel(GameObject* parent, const Level& level, Camera* camera) {
   Scene& scene = parent->GetScene();
+  const bool colourBlind = ColourBlindMode(scene);
   GameObject* root = scene.CreateObject("Level", parent);
   BuildFrame(root, level);
   auto* levelBoard = root->AddComponent<LevelBoard_RoboticFlow>();
@@ -89,8 +92,8 @@ LevelBoard_RoboticFlow* BuildRoboticFlowLevel(GameObject* parent, const Level& l
     line->numCornerVertices = 8;
     line->sortingOrder = look::kLineOrder;
     if (data.kind == CellKind::Dot) {
-      line->SetColor(look::DotColour(data.colour));
-      BuildDot(cell, data.colour);
+      line->SetColor(look::DotColour(data.colour, colourBlind));
+      BuildDot(cell, data.colour, colourBlind);
       cell->Child(0)->SetAsFirstSibling();
     }
     manager->line = line;

@@ -1,5 +1,7 @@
 #include "games/flow/robotic_flow_look.h"
 
+#include "games/common/colour_marks.h"
+
 namespace zv::ZuRoboticFlow::look {
 
 namespace {
@@ -29,13 +31,13 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-Color DotColour(int colour) {
+Color DotColour(int colour, bool colourBlind) {
   if (colour < 0 || colour >= kMaxColours) return kObstacle;
-  return Color::Hex(kPalette[colour]);
+  return colourBlind ? ColourBlindColour(colour) : Color::Hex(kPalette[colour]);
 }
 
-Color HeldCell(int colour) { return Mix(kFreeCell, DotColour(colour), 0.34f); }
+Color HeldCell(int colour, bool colourBlind) { return Mix(kFreeCell, DotColour(colour, colourBlind), 0.34f); }
 
-Color CellColour(int tint) { return tint == kWhite ? kFreeCell : HeldCell(tint); }
+Color CellColour(int tint, bool colourBlind) { return tint == kWhite ? kFreeCell : HeldCell(tint, colourBlind); }
 
 }  // namespace zv::ZuRoboticFlow::look

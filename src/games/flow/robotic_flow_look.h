@@ -18,12 +18,13 @@ inline const Color kFreeCell = Color::Hex(0xEDF0F7);
 inline const Color kObstacle = Color::Hex(0x3A4256);
 inline const Color kObstacleInset = Color::Hex(0x4E5870);
 
-// kMaxColours colours, the most distinct first (small levels use the first ones).
-Color DotColour(int colour);
+// kMaxColours colours, the most distinct first (small levels use the first ones); the colour-blind
+// palette when `colourBlind` is set.
+Color DotColour(int colour, bool colourBlind = false);
 // A held cell: the path's colour over the free cell, light enough for the line to stand out.
-Color HeldCell(int colour);
+Color HeldCell(int colour, bool colourBlind = false);
 // The sprite colour of a cell with board tint `tint` (kWhite: free).
-Color CellColour(int tint);
+Color CellColour(int tint, bool colourBlind = false);
 
 inline constexpr float kCellSize = 0.9f;     // the rest of the unit is the gap between cells
 inline constexpr float kCellRadius = 0.16f;
@@ -36,6 +37,10 @@ inline constexpr int kFrameOrder = 0;
 inline constexpr int kCellOrder = 1;
 inline constexpr int kLineOrder = 3;
 inline constexpr int kDotOrder = 5;
+inline constexpr int kPathMarkOrder = 6;   // colour-blind mode: the path's shape on each held cell (over the open end's marker)
+inline constexpr int kDotMarkOrder = 7;    // colour-blind mode: the pair's shape on its dots
+inline constexpr float kDotMarkSize = 0.34f;
+inline constexpr float kPathMarkSize = 0.2f;
 
 // Canvas pixels the play screen keeps free above and below the board, and the largest cell.
 inline constexpr float kTopBar = 400;

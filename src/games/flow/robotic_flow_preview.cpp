@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/common/colour_marks.h"
 #include "games/flow/robotic_flow_look.h"
 #include "localization/change_text.h"
 #include "platform/core/rect_transform.h"
@@ -41,9 +42,11 @@ void LevelPreview_RoboticFlow::Show(const Level& level) {
                                 {0.5f, 0.5f}, pos, {cell * 0.88f, cell * 0.88f});
     square->raycastTarget = false;
     if (c.kind != CellKind::Dot) continue;
-    Image* dot = CreateImage(holder, "MiniDot", Visual::MakeShape(ShapeKind::Circle, look::DotColour(c.colour)),
+    const bool colourBlind = ColourBlindMode(GetScene());
+    Image* dot = CreateImage(holder, "MiniDot", Visual::MakeShape(ShapeKind::Circle, look::DotColour(c.colour, colourBlind)),
                              {0.5f, 0.5f}, pos, {cell * 0.66f, cell * 0.66f});
     dot->raycastTarget = false;
+    if (colourBlind) AddColourMarkImage(&dot->Object(), c.colour, ColourMarkInk(c.colour), {0.5f, 0.5f}, {}, cell * 0.34f);
   }
   if (Text* size = SizeText.Get()) size->SetText(std::to_string(level.width) + " \xC3\x97 " + std::to_string(level.height));
   if (Text* pairs = PairsCountText.Get()) pairs->SetText(std::to_string(level.ColourCount()));

@@ -6,6 +6,7 @@
 
 #include "app/game_host.h"
 #include "app/theme.h"
+#include "games/common/colour_marks.h"
 #include "platform/core/rect_transform.h"
 #include "platform/core/scene.h"
 #include "platform/services/random.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr float kHitRadius = 0.42f;     // of the pitch: a cell counts this close to its centre
 constexpr float kBandAlpha = 0.45f;     // the band under the finger
-constexpr float kFoundAlpha = 0.55f;    // a found word's band
+constexpr float kFoundAlpha = static_cast<float>(colour_palettes::kWordSearchBandAlpha);  // a found word's band
 constexpr float kLetterSize = 0.56f;    // of the pitch
 const Color kHintColour = Color::Hex(0xF5B700);
 constexpr float kHintRing = 7;  // the hint box is a gold outline over the board's face
@@ -129,6 +130,34 @@ void WordSearchBoard::PlaceBand(Image& band, const std::vector<int>& cells) cons
   band.visual.cornerRadius = thickness / 2;
 }
 
+int WordSearchBoard::BankIndex(const std::string& word) const {
+  const auto found = std::find(record_.words.begin(), record_.words.end(), word);
+  return found == record_.words.end() ? -1 : static_cast<int>(found - record_.words.begin());
+}
+
+Color WordSearchBoard::FoundColour(const Match& match) const {
+  const int index = BankIndex(match.word);
+  return ColourBlindMode(GetScene()) && index >= 0 ? ColourBlindColour(index) : ToColor(match.colour);
+}
+
+// A badge on the band's outline at its first letter's corner, clear of that letter and of the
+// letters around: the word's colour, opaque, with its mark upright on it and a white rim.
+void WordSearchBoard::AddBandMark(Image& band, const std::vector<int>& cells, int bankIndex) const {
+  if (cells.empty() || bankIndex < 0) return;
+  const RectTransform* rect = band.Object().Rect();
+  const float pitch = CellPitch(), size = pitch * 0.32f, thickness = rect ? rect->SizeDelta().y : pitch * 0.8f;
+  const Vec2 d = LocalOfCell(cells.back()) - LocalOfCell(cells.front());
+  const float along = -std::hypot(d.x, d.y) * 0.5f - thickness * 0.25f;
+  Image* badge = CreateImage(&band.Object(), "BandMark", Visual::MakeShape(ShapeKind::Circle, Color::White()),
+                             {0.5f, 0.5f}, {along, thickness * 0.5f}, {size, size});
+  badge->raycastTarget = false;
+  badge->Object().SetLocalRotation(-band.Object().LocalRotation());
+  Image* face = CreateImage(&badge->Object(), "Face", Visual::MakeShape(ShapeKind::Circle, ColourBlindColour(bankIndex)));
+  face->Object().Rect()->Stretch(size * 0.09f);
+  face->raycastTarget = false;
+  AddColourMarkImage(&face->Object(), bankIndex, ColourMarkInk(bankIndex), {0.5f, 0.5f}, {}, size * 0.56f);
+}
+
 void WordSearchBoard::SelectionChanged() {
   Image* band = selectionBand.Get();
   if (band) {
@@ -171,9 +200,10 @@ void WordSearchBoard::Compare() {
   const Match match = play_.Compare(selection_.Text(record_), colourIndex_);
   if (match.kind == Match::Kind::BankWord && foundLayer) {
     Image* mark = CreateImage(foundLayer.Get(), "Found" + match.word,
-                              Visual::MakeShape(ShapeKind::RoundedRect, ToColor(match.colour).WithAlpha(kFoundAlpha)));
+                              Visual::MakeShape(ShapeKind::RoundedRect, FoundColour(match).WithAlpha(kFoundAlpha)));
     mark->raycastTarget = false;
     PlaceBand(*mark, selection_.Cells());
+    if (ColourBlindMode(GetScene())) AddBandMark(*mark, selection_.Cells(), BankIndex(match.word));
     EndSelection();
   }
   if (match.kind != Match::Kind::None && onMatch) onMatch(match);

@@ -43,6 +43,11 @@ class WordSearchBoard : public Component {
   void Clear();
 
   const wordsearch::LevelPlay& Play() const { return play_; }
+  // The place of `word` in the level's bank (-1 for none), and the colour a found bank word is
+  // shown in: its selection's colour, or in colour-blind mode its place's colour (with the place's
+  // mark on the band and the bank label).
+  int BankIndex(const std::string& word) const;
+  Color FoundColour(const wordsearch::Match& match) const;
   const wordsearch::Selection& CurrentSelection() const { return selection_; }
   bool HasLevel() const { return hasLevel_; }
   int HintBoxCount() const;
@@ -71,6 +76,7 @@ class WordSearchBoard : public Component {
   void ClearLayer(const Ref<GameObject>& layer) const;
   Vec2 LocalOfCell(int cell) const;
   void PlaceBand(Image& band, const std::vector<int>& cells) const;
+  void AddBandMark(Image& band, const std::vector<int>& cells, int bankIndex) const;
   void SelectionChanged();
   void Compare();
   void EndSelection();

@@ -3,6 +3,7 @@
 #include "app/game_host.h"
 #include "app/sound_manager.h"
 #include "app/theme.h"
+#include "games/common/colour_marks.h"
 #include "games/wordsearch/rules/word_search_progress.h"
 #include "games/wordsearch/word_search_descriptor.h"
 #include "games/wordsearch/word_search_level_file.h"
@@ -36,12 +37,19 @@ Text* LabelText(GameObject* label) {
   return t ? t->GetComponent<Text>() : nullptr;
 }
 
-// A bank label back to its unfound look, or ticked off in `colour`.
-void ShowLabel(GameObject* label, bool found, Color colour) {
+// A bank label back to its unfound look, or ticked off in `colour`; in colour-blind mode (`mark`
+// at 0 or above) the found label shows the band's mark and its texts take the mark's ink.
+void ShowLabel(GameObject* label, bool found, Color colour, int mark = -1) {
   if (!label) return;
+  const Color ink = found && mark >= 0 ? ColourMarkInk(mark) : Color::White();
   if (auto* face = label->GetComponent<Image>()) face->color = found ? colour : theme::kSurface;
-  if (Text* t = LabelText(label)) t->color = found ? Color::White() : kBankInk;
-  if (GameObject* tick = label->FindChild("Tick")) tick->SetActive(found);
+  if (Text* t = LabelText(label)) t->color = found ? ink : kBankInk;
+  if (GameObject* tick = label->FindChild("Tick")) {
+    tick->SetActive(found);
+    if (auto* glyph = tick->GetComponent<Text>()) glyph->color = ink;
+  }
+  if (GameObject* old = label->FindChild(kColourMarkName)) Destroy(old);
+  if (found && mark >= 0) AddColourMarkImage(label, mark, ink, {0, 1}, {22, -22}, 28);
 }
 
 }  // namespace
@@ -142,7 +150,9 @@ void WordSearchGameplay::OnMatch(const Match& match) {
   for (const Ref<GameObject>& label : text) {
     Text* t = LabelText(label.Get());
     if (!t || t->GetText() != match.word) continue;
-    ShowLabel(label.Get(), true, ToColor(match.colour));
+    const bool colourBlind = ColourBlindMode(GetScene()) && board;
+    ShowLabel(label.Get(), true, board ? board->FoundColour(match) : ToColor(match.colour),
+              colourBlind ? board->BankIndex(match.word) : -1);
     Tween::ScaleTo(label.Get(), kPulseScale, kPulseSeconds)
         .SetEase(Ease::Linear)
         .OnComplete([ref = label] {

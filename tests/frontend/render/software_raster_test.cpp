@@ -24,6 +24,30 @@ TEST(SoftwareRaster, TrianglesSharingEdgesPaintEachPixelOnce) {
   for (int i = 0; i < 20 * 20; ++i) ASSERT_FLOAT_EQ(raster.Layer()[i * 4 + 3], 0.5f) << i;
 }
 
+TEST(SoftwareRaster, AnEdgeSharedThroughAPixelCentrePaintsItOnce) {
+  // Two triangles (a filled glyph's halves) whose shared edge runs through or next to a pixel
+  // centre: the two edge tests must agree to the last bit, or the pixel is left out or doubled.
+  std::mt19937 random(26);
+  std::uniform_real_distribution<float> turn(0, 6.2831853f), reach(2, 30), side(1, 20);
+  SoftwareRasterizer raster;
+  const Color color{1, 1, 1, 0.5f};
+  for (int trial = 0; trial < 2000; ++trial) {
+    const Vec2 centre{40.5f + trial % 7, 40.5f + trial % 5};
+    const float angle = turn(random);
+    const Vec2 along{std::cos(angle), std::sin(angle)}, across{-along.y, along.x};
+    Mesh mesh;
+    const int a = mesh.AddVertex(centre + along * reach(random), color);
+    const int b = mesh.AddVertex(centre - along * reach(random), color);
+    const int left = mesh.AddVertex(centre + across * side(random), color);
+    const int right = mesh.AddVertex(centre - across * side(random), color);
+    mesh.AddTriangle(a, b, left);
+    mesh.AddTriangle(b, a, right);
+    const PixelBox box = raster.Rasterize(mesh, nullptr, {0, 0, 100, 100});
+    const int x = static_cast<int>(centre.x), y = static_cast<int>(centre.y);
+    ASSERT_FLOAT_EQ(raster.Layer()[((y - box.y0) * box.Width() + x - box.x0) * 4 + 3], 0.5f) << "trial " << trial;
+  }
+}
+
 TEST(SoftwareRaster, InterpolatesAlphaAtPixelCentresAndClipsToTheLimit) {
   Mesh mesh;
   const int a = mesh.AddVertex({0, 0}, {1, 1, 1, 0}), b = mesh.AddVertex({10, 0}, {1, 1, 1, 1});

@@ -15,7 +15,8 @@ struct KindLook {
   const char* emoji;  // the kind's sign, on the car's roof and the station's sign
 };
 
-// The look of kind `letter` (a grey "Unknown" for a letter that is no kind).
-KindLook LookOf(char letter);
+// The look of kind `letter` (a grey "Unknown" for a letter that is no kind); with `colourBlind`
+// the colour comes from the colour-blind palette (the emoji tells the kinds apart by shape).
+KindLook LookOf(char letter, bool colourBlind = false);
 
 }  // namespace zv::RationalCar

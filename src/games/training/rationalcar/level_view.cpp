@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/theme.h"
+#include "games/common/colour_marks.h"
 #include "games/training/rationalcar/car_kinds.h"
 #include "games/training/rationalcar/level_manager.h"
 #include "games/training/rationalcar/rules/levels.h"
@@ -61,7 +62,7 @@ void AddCentreLine(Image& road, float length, float width) {
 
 void BuildStation(GameObject* parent, LevelManager& manager, int node) {
   const RoadNode& n = manager.network.nodes[static_cast<size_t>(node)];
-  const KindLook look = LookOf(n.station);
+  const KindLook look = LookOf(n.station, ColourBlindMode(parent->GetScene()));
   const float size = StationSize(manager.unit);
   Image* tile = theme::CreateCard(parent, std::string("Station_") + look.name, {0.5f, 0.5f}, manager.ToCanvas(n.pos),
                                   {size, size}, size * 0.24f);
@@ -174,7 +175,7 @@ GameObject* BuildLevel(GameObject* parent, int index) {
 }
 
 GameObject* BuildCar(GameObject* parent, char kind, float unit) {
-  const KindLook look = LookOf(kind);
+  const KindLook look = LookOf(kind, ColourBlindMode(parent->GetScene()));
   const float length = std::clamp(unit * 0.56f, 72.0f, 110.0f);
   const float breadth = length * 0.6f;
   Scene& scene = parent->GetScene();
@@ -188,6 +189,12 @@ GameObject* BuildCar(GameObject* parent, char kind, float unit) {
   Image* windscreen = CreateImage(car, "Windscreen", Visual::MakeShape(ShapeKind::RoundedRect, Color::Hex(0x2B3140), 6),
                                   {0.5f, 0.5f}, {length * 0.26f, 0}, {length * 0.16f, breadth * 0.78f});
   windscreen->raycastTarget = false;
+  if (ColourBlindMode(scene)) {
+    // The sign on a white disc, as on the stations: it reads on every body colour.
+    Image* back = CreateImage(car, "SignBack", Visual::MakeShape(ShapeKind::Circle, Color::White()), {0.5f, 0.5f},
+                              {-length * 0.12f, 0}, {breadth * 0.8f, breadth * 0.8f});
+    back->raycastTarget = false;
+  }
   Image* sign = CreateImage(car, "Sign", Visual::MakeEmoji(look.emoji), {0.5f, 0.5f}, {-length * 0.12f, 0},
                             {breadth * 0.7f, breadth * 0.7f});
   sign->raycastTarget = false;
