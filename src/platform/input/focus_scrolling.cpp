@@ -64,6 +64,13 @@ std::vector<FocusScroller> ScrollersAround(const GameObject& object) {
   return chain;
 }
 
+bool OnPageNotShown(const GameObject& object) {
+  for (const GameObject* o = object.Parent(); o; o = o->Parent())
+    if (const auto* pager = o->GetComponent<PagedSnapScroller>(); pager && InContent(object, pager->content.Get()))
+      if (const int page = pager->PageOf(object); page >= 0 && page != pager->TargetPage()) return true;
+  return false;
+}
+
 void RevealInScrollers(const GameObject& object, float margin) {
   std::vector<GameObject*> around;
   for (GameObject* o = object.Parent(); o; o = o->Parent()) around.push_back(o);

@@ -20,6 +20,9 @@ struct FocusScroller {
 // gives itself, then the page).
 std::vector<FocusScroller> ScrollersAround(const GameObject& object);
 
+// True while a pager around `object` shows (or glides to) another page than the one holding it.
+bool OnPageNotShown(const GameObject& object);
+
 // Scrolls every scroll view around `object` at once so that its rect grown by `margin` shows,
 // and turns every pager around it to its page (without a glide).
 void RevealInScrollers(const GameObject& object, float margin);

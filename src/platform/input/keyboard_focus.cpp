@@ -179,12 +179,14 @@ bool KeyboardFocus::Focusable(const Button& button) const {
   return OnScreen(GetScene(), viewCentre) && Uncovered(GetScene(), *scrollers.front().object, viewCentre, true);
 }
 
-std::vector<Button*> KeyboardFocus::FocusableButtons() const {
+std::vector<Button*> KeyboardFocus::FocusableButtons() const { return Candidates(false); }
+
+std::vector<Button*> KeyboardFocus::Candidates(bool otherPages) const {
   std::vector<Button*> buttons;
   std::vector<Rect> rects;
   std::vector<std::vector<FocusScroller>> scrollers;
   for (Button* button : GetScene().Root()->GetComponentsInChildren<Button>())
-    if (Focusable(*button)) {
+    if (Focusable(*button) && (otherPages || !OnPageNotShown(button->Object()))) {
       buttons.push_back(button);
       rects.push_back(*CanvasRectOf(button->Object()));
       scrollers.push_back(ScrollersAround(button->Object()));
@@ -215,7 +217,7 @@ void KeyboardFocus::MoveOverButtons(int step) {
 }
 
 void KeyboardFocus::MoveOverButtonsByArrow(NavKey arrow) {
-  const std::vector<Button*> buttons = FocusableButtons();
+  const std::vector<Button*> buttons = Candidates(true);
   board_.Reset();
   const auto it = std::find(buttons.begin(), buttons.end(), button_.Get());
   if (it == buttons.end()) {

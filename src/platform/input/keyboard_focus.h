@@ -7,8 +7,9 @@
 // enabled canvas) and the pointer would hit it at its centre: buttons under a panel's backdrop are
 // covered, so a panel over the hub takes the focus. Buttons scrolled out of a scroll view that shows
 // are focusable too: a scroll view's buttons are read together in its place, and the focus
-// scrolls the view (and turns a pager) to the button it moves to. Without a board the arrow keys move over the
-// buttons by screen position. Enter or Space presses the focused button as a tap does
+// scrolls the view to the button it moves to. Tab keeps to the page a pager shows; the arrows
+// cross to the next page and turn the pager. Without a board the arrow keys move over the buttons
+// by screen position. Enter or Space presses the focused button as a tap does
 // (TapObject): at most one press a frame, and key repeats never reach here (the front end drops
 // them), so a held key acts once.
 //
@@ -85,7 +86,7 @@ class KeyboardFocus : public SceneSystem {
 
   FocusRingLook ringLook;
 
-  // The focusable buttons of the screen in Tab order.
+  // The focusable buttons of the screen in Tab order (a pager's shown page only).
   std::vector<Button*> FocusableButtons() const;
   Button* FocusedButton() const;
   // The board holding the focus and its piece (null / -1 when a button or nothing has it).
@@ -105,6 +106,8 @@ class KeyboardFocus : public SceneSystem {
 
  private:
   KeyboardBoard* ActiveBoard() const;
+  // The focusable buttons in Tab order, with those on the pages a pager does not show or not.
+  std::vector<Button*> Candidates(bool otherPages) const;
   bool Focusable(const Button& button) const;
   void HandleKey(NavKey key, bool& acted);
   void Activate(bool space, bool& acted);

@@ -283,7 +283,7 @@ TEST_F(ScrolledFocusTest, TabReachesButtonsScrolledOutOfViewAndScrollsThemIn) {
   EXPECT_EQ(Order(), (std::vector<std::string>{"Close"}));
 }
 
-TEST_F(KeyboardFocusTest, TabReadsAPagerPageByPageAndTurnsToTheFocusedPage) {
+TEST_F(KeyboardFocusTest, TabKeepsToThePagerPageShownAndArrowsTurnThePage) {
   GameObject* root = scene.CreateObject("Pager", canvas);
   AddRect(root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
   root->AddComponent<HitBox>();
@@ -301,15 +301,17 @@ TEST_F(KeyboardFocusTest, TabReadsAPagerPageByPageAndTurnsToTheFocusedPage) {
   }
   Frame();
   Frame();
-  EXPECT_EQ(Order(), (std::vector<std::string>{"P0R0", "P0R1", "P1R0", "P1R1"}));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"P0R0", "P0R1"}));  // Tab keeps to the page shown
   Key(NavKey::Tab);
-  Key(NavKey::Tab);
-  Key(NavKey::Tab);
+  Key(NavKey::Right);  // the arrows cross to the next page and turn to it
   EXPECT_EQ(Focused(), "P1R0");
   EXPECT_EQ(pager->CurrentPage(), 1);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"P1R0", "P1R1"}));
   Key(NavKey::Enter);
-  EXPECT_EQ(clicks["P1R0"], 1);
-  Key(NavKey::BackTab);
+  EXPECT_EQ(clicks["P1R0"], 1);  // pressed where it now shows
+  Key(NavKey::Down);
+  Key(NavKey::Left);
+  EXPECT_EQ(Focused(), "P0R1");
   EXPECT_EQ(pager->CurrentPage(), 0);
 }
 
