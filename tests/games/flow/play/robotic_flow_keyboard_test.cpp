@@ -47,6 +47,7 @@ TEST_F(RoboticFlowKeys, PathsStartedExtendedAndEndedByKeysSolveTheLevel) {
   OpenWithKeys();
   Key(NavKey::Right);  // the first arrow shows the focus on the first cell (the top-left dot)
   ASSERT_EQ(Focused(), At(0, 0));
+  EXPECT_GT(KeyboardFocus::Of(app->scene).RingShape().cornerRadius, 0);  // round like the cells
 
   // Down from A's dot runs into B's dot: refused, the path stays at its start.
   Key(NavKey::Enter);
