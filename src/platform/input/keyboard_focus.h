@@ -5,13 +5,13 @@
 // order (rows top to bottom; in a row left to right, right to left under a right-to-left layout).
 // A button is focusable while it is interactable, visible (not faded out, on screen, under an
 // enabled canvas) and the pointer would hit it at its centre: buttons under a panel's backdrop are
-// covered, so a panel over the hub takes the focus. Buttons scrolled out of a scroll view that shows
-// are focusable too: a scroll view's buttons are read together in its place, and the focus
+// covered, so a panel over the hub takes the focus. Buttons scrolled out of a scroll view that
+// shows are focusable too: a scroll view's buttons are read together in its place, and the focus
 // scrolls the view to the button it moves to. Tab keeps to the page a pager shows; the arrows
 // cross to the next page and turn the pager. Without a board the arrow keys move over the buttons
-// by screen position. Enter or Space presses the focused button as a tap does
-// (TapObject): at most one press a frame, and key repeats never reach here (the front end drops
-// them), so a held key acts once.
+// by screen position. Enter or Space presses the focused button as a tap does (TapObject): at
+// most one press a frame, and key repeats never reach here (the front end drops them), so a held
+// key acts once.
 //
 // Boards: a KeyboardBoard that is enabled and not covered takes the arrow keys: they move the
 // focus over its pieces by screen position (no wrap at the edges; left and right keep their
@@ -19,8 +19,9 @@
 // Backspace presses the board's undo button when it can be pressed. The latest enabled board wins.
 //
 // The ring: drawn over everything on a canvas of its own (created the first time it shows) around
-// the focused button or piece, following its outline (FocusShape), in `ringLook`; under reduced motion it fades in where it moved to.
-// A pointer press hides it until the next key. Escape stays the back key (input.h). Main thread.
+// the focused button or piece, following its outline (FocusShape), in `ringLook`; under reduced
+// motion it fades in where it moved to. A pointer press hides it until the next key. Escape stays
+// the back key (input.h). Main thread.
 #pragma once
 
 #include <optional>
