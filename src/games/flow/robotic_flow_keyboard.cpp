@@ -22,6 +22,12 @@ std::vector<Rect> RoboticFlowKeyboard::FocusRects() const {
   return rects;
 }
 
+FocusShape RoboticFlowKeyboard::PieceShape(int piece) const {
+  const std::vector<Rect> rects = FocusRects();
+  if (piece < 0 || piece >= static_cast<int>(rects.size())) return {};
+  return {false, look::kCellRadius * rects[static_cast<std::size_t>(piece)].w / look::kCellSize};
+}
+
 void RoboticFlowKeyboard::ActOn(int piece) {
   LevelBoard_RoboticFlow* board = level.Get();
   if (!board) return;

@@ -2,7 +2,8 @@
 // keyboard_focus.h). The pieces are the cells in index order. Enter presses the focused cell as a
 // touch does (a dot starts its path, a held cell continues or cuts it); while a path is drawn the
 // arrows extend it as the pressed pointer entering the next cell does, the focus staying on the
-// path's end when a step is refused, and Enter releases it. No undo. Main thread only.
+// path's end when a step is refused, and Enter releases it. The ring follows the cells' rounded
+// corners. No undo. Main thread only.
 #pragma once
 
 #include "games/flow/level_board_robotic_flow.h"
@@ -17,6 +18,8 @@ class RoboticFlowKeyboard : public KeyboardBoard {
   std::vector<Rect> FocusRects() const override;
   void ActOn(int piece) override;
   int Step(int from, NavKey arrow) override;
+  // The cells' rounded corners.
+  FocusShape PieceShape(int piece) const override;
 
  private:
   bool Drawing() const;

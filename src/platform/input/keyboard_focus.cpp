@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/focus_scrolling.h"
 #include "platform/input/pointer_raycast.h"
 #include "platform/input/script_pointer.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas_group.h"
+#include "platform/render/line_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_factory.h"
@@ -16,7 +18,8 @@ namespace zv {
 namespace {
 
 constexpr int kRingSortingOrder = 1000;  // over every canvas of the app
-constexpr int kBandCount = 8;            // halo bars, then ring bars: top, bottom, left, right
+constexpr int kRoundSegments = 72;       // points of a round ring
+constexpr int kCornerSteps = 8;          // segments of a rounded corner
 
 bool IsArrow(NavKey key) {
   return key == NavKey::Left || key == NavKey::Right || key == NavKey::Up || key == NavKey::Down;
@@ -165,19 +168,32 @@ bool KeyboardFocus::Focusable(const Button& button) const {
   const std::optional<Rect> rect = CanvasRectOf(object);
   if (!rect || rect->w <= 0 || rect->h <= 0) return false;
   const Vec2 centre = rect->Center();
-  return OnScreen(GetScene(), centre) && Uncovered(GetScene(), object, centre, true);
+  const std::vector<FocusScroller> scrollers = ScrollersAround(object);
+  const bool scrolledAway = std::any_of(scrollers.begin(), scrollers.end(), [&](const FocusScroller& s) {
+    return centre.x < s.view.x || centre.y < s.view.y || centre.x > s.view.x + s.view.w || centre.y > s.view.y + s.view.h;
+  });
+  if (!scrolledAway) return OnScreen(GetScene(), centre) && Uncovered(GetScene(), object, centre, true);
+  // Scrolled out of view: focusable while its outermost scroll view shows and is not covered
+  // (the focus scrolls it into view).
+  const Vec2 viewCentre = scrollers.front().view.Center();
+  return OnScreen(GetScene(), viewCentre) && Uncovered(GetScene(), *scrollers.front().object, viewCentre, true);
 }
 
-std::vector<Button*> KeyboardFocus::FocusableButtons() const {
+std::vector<Button*> KeyboardFocus::FocusableButtons() const { return Candidates(false); }
+
+std::vector<Button*> KeyboardFocus::Candidates(bool otherPages) const {
   std::vector<Button*> buttons;
   std::vector<Rect> rects;
+  std::vector<std::vector<FocusScroller>> scrollers;
   for (Button* button : GetScene().Root()->GetComponentsInChildren<Button>())
-    if (Focusable(*button)) {
+    if (Focusable(*button) && (otherPages || !OnPageNotShown(button->Object()))) {
       buttons.push_back(button);
       rects.push_back(*CanvasRectOf(button->Object()));
+      scrollers.push_back(ScrollersAround(button->Object()));
     }
   std::vector<Button*> ordered;
-  for (int i : ReadingOrder(rects, GetScene().RightToLeft())) ordered.push_back(buttons[static_cast<size_t>(i)]);
+  for (int i : ScrolledReadingOrder(rects, scrollers, GetScene().RightToLeft()))
+    ordered.push_back(buttons[static_cast<size_t>(i)]);
   return ordered;
 }
 
@@ -197,21 +213,26 @@ void KeyboardFocus::MoveOverButtons(int step) {
   const auto it = std::find(buttons.begin(), buttons.end(), button_.Get());
   int next = step > 0 ? 0 : n - 1;
   if (it != buttons.end()) next = (static_cast<int>(it - buttons.begin()) + step + n) % n;
-  button_ = buttons[static_cast<size_t>(next)];
+  FocusButton(buttons[static_cast<size_t>(next)]);
 }
 
 void KeyboardFocus::MoveOverButtonsByArrow(NavKey arrow) {
-  const std::vector<Button*> buttons = FocusableButtons();
+  const std::vector<Button*> buttons = Candidates(true);
   board_.Reset();
   const auto it = std::find(buttons.begin(), buttons.end(), button_.Get());
   if (it == buttons.end()) {
     if (buttons.empty()) button_.Reset();
-    else button_ = buttons.front();
+    else FocusButton(buttons.front());
     return;
   }
   std::vector<Rect> rects;
   for (Button* b : buttons) rects.push_back(*CanvasRectOf(b->Object()));
-  button_ = buttons[static_cast<size_t>(NearestInDirection(rects, static_cast<int>(it - buttons.begin()), arrow))];
+  FocusButton(buttons[static_cast<size_t>(NearestInDirection(rects, static_cast<int>(it - buttons.begin()), arrow))]);
+}
+
+void KeyboardFocus::FocusButton(Button* button) {
+  button_ = button;
+  RevealInScrollers(button->Object(), ringLook.gap + ringLook.haloWidth);
 }
 
 // ---- keys -------------------------------------------------------------------------------------
@@ -271,7 +292,7 @@ void KeyboardFocus::HandleKey(NavKey key, bool& acted) {
 
 void KeyboardFocus::AfterUpdate() {
   if (!GetScene().Accessibility().keyboardPlay) {
-    if (visible_) ShowRing(std::nullopt);
+    if (visible_) ShowRing(std::nullopt, {});
     visible_ = false;
     return;
   }
@@ -291,6 +312,33 @@ void KeyboardFocus::AfterUpdate() {
 
 // ---- the ring ---------------------------------------------------------------------------------
 
+std::vector<Vec2> FocusRingPath(Rect rect, FocusShape shape, float offset) {
+  std::vector<Vec2> path;
+  const Vec2 c = rect.Center();
+  if (shape.round) {
+    const Vec2 radii{rect.w / 2 + offset, rect.h / 2 + offset};
+    for (int i = 0; i < kRoundSegments; ++i) {
+      const float angle = 2 * kPi * static_cast<float>(i) / kRoundSegments;
+      path.push_back({c.x + radii.x * std::cos(angle), c.y + radii.y * std::sin(angle)});
+    }
+    return path;
+  }
+  const float inner = std::clamp(shape.cornerRadius, 0.0f, std::min(rect.w, rect.h) / 2);
+  const float radius = inner > 0 ? inner + offset : 0;
+  const float halfW = rect.w / 2 + offset - radius, halfH = rect.h / 2 + offset - radius;
+  const Vec2 centres[4] = {{c.x + halfW, c.y - halfH}, {c.x + halfW, c.y + halfH}, {c.x - halfW, c.y + halfH},
+                           {c.x - halfW, c.y - halfH}};
+  const int steps = radius > 0 ? kCornerSteps : 0;
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;  // bottom-right, facing down
+    for (int k = 0; k <= steps; ++k) {
+      const float angle = start + (kPi / 2) * static_cast<float>(k) / static_cast<float>(std::max(steps, 1));
+      path.push_back(centres[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+  }
+  return path;
+}
+
 std::optional<Rect> KeyboardFocus::TargetRect() const {
   if (!visible_) return std::nullopt;
   if (KeyboardBoard* board = FocusedBoard()) {
@@ -302,11 +350,27 @@ std::optional<Rect> KeyboardFocus::TargetRect() const {
   return std::nullopt;
 }
 
+FocusShape KeyboardFocus::TargetShape() const {
+  if (KeyboardBoard* board = FocusedBoard()) return board->PieceShape(piece_);
+  Button* button = FocusedButton();
+  const auto* image = button ? dynamic_cast<const Image*>(button->Target()) : nullptr;
+  if (!image || image->visual.source != Visual::Source::Shape) return {};
+  const ShapeKind kind = image->visual.shape;
+  if (kind == ShapeKind::Circle || kind == ShapeKind::Ring) return {true, 0};
+  if (kind != ShapeKind::RoundedRect) return {};
+  // The radius in canvas pixels: the graphic's local units through its scale.
+  const RectTransform* rt = image->Object().Rect();
+  const std::optional<Rect> shown = CanvasRectOf(image->Object());
+  const float scale = rt && shown && rt->LocalRect().w > 0 ? shown->w / rt->LocalRect().w : 1;
+  return {false, image->visual.cornerRadius * scale};
+}
+
 std::optional<Rect> KeyboardFocus::RingRect() const { return shownRect_; }
 
 void KeyboardFocus::LateFrame() {
   if (!GetScene().Accessibility().keyboardPlay && !ring_) return;
-  ShowRing(TargetRect());
+  const std::optional<Rect> rect = TargetRect();
+  ShowRing(rect, rect ? TargetShape() : FocusShape{});
 }
 
 bool KeyboardFocus::NeedsFrames() const { return fadeStart_ >= 0; }
@@ -316,26 +380,27 @@ void KeyboardFocus::BuildRing() {
   GameObject* canvas = CreateCanvas(scene, "KeyboardFocusCanvas", kRingSortingOrder);
   ring_ = scene.CreateObject("KeyboardFocusRing", canvas);
   ring_->AddComponent<RectTransform>()->Stretch();
-  static constexpr const char* kNames[4] = {"Top", "Bottom", "Left", "Right"};
-  for (int i = 0; i < kBandCount; ++i) {
-    const bool halo = i < 4;
-    const Color color = halo ? ringLook.halo : ringLook.ring;
-    const float width = halo ? ringLook.haloWidth : ringLook.ringWidth;
-    Image* bar = CreateImage(ring_.Get(), std::string(halo ? "Halo" : "Ring") + kNames[i % 4],
-                             Visual::MakeShape(ShapeKind::RoundedRect, color, width / 2));
-    bar->raycastTarget = false;
-    bar->Object().Rect()->SetKeepsDirection(true);
-    bands_.emplace_back(bar);
+  ring_->Rect()->SetKeepsDirection(true);
+  for (const bool halo : {true, false}) {
+    GameObject* band = scene.CreateObject(halo ? "Halo" : "Ring", ring_.Get());
+    band->AddComponent<RectTransform>()->Stretch();
+    auto* line = band->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;
+    line->loop = true;
+    line->numCornerVertices = 4;
+    line->startWidth = line->endWidth = halo ? ringLook.haloWidth : ringLook.ringWidth;
+    bands_.emplace_back(line);
   }
 }
 
-void KeyboardFocus::ShowRing(std::optional<Rect> rect) {
-  const bool moved = rect && (!shownRect_ || std::fabs(rect->x - shownRect_->x) > 0.5f ||
-                              std::fabs(rect->y - shownRect_->y) > 0.5f || std::fabs(rect->w - shownRect_->w) > 0.5f ||
-                              std::fabs(rect->h - shownRect_->h) > 0.5f);
+void KeyboardFocus::ShowRing(std::optional<Rect> rect, FocusShape shape) {
+  auto differs = [](float a, float b) { return std::fabs(a - b) > 0.5f; };
+  const bool moved = rect && (!shownRect_ || differs(rect->x, shownRect_->x) || differs(rect->y, shownRect_->y) ||
+                              differs(rect->w, shownRect_->w) || differs(rect->h, shownRect_->h));
   const double now = GetScene().Time().unscaledTime;
   if (moved && GetScene().Accessibility().reducedMotion) fadeStart_ = now;
   shownRect_ = rect;
+  shownShape_ = shape;
   if (!rect) {
     fadeStart_ = -1;
     if (ring_) ring_->SetActive(false);
@@ -348,26 +413,14 @@ void KeyboardFocus::ShowRing(std::optional<Rect> rect) {
     alpha = static_cast<float>(std::clamp((now - fadeStart_) / std::max(ringLook.fadeSeconds, 0.01f), 0.0, 1.0));
     if (alpha >= 1) fadeStart_ = -1;
   }
-  const Rect r = *rect;
-  for (int i = 0; i < kBandCount; ++i) {
-    Image* bar = bands_[static_cast<size_t>(i)].Get();
-    if (!bar) continue;
-    const bool halo = i < 4;
-    const float width = halo ? ringLook.haloWidth : ringLook.ringWidth;
-    // The bands share one centre line, ringLook.gap + haloWidth / 2 outside the rect.
-    const float out = ringLook.gap + ringLook.haloWidth / 2;
-    const float left = r.x - out, right = r.x + r.w + out, bottom = r.y - out, top = r.y + r.h + out;
-    Vec2 pos, size;
-    switch (i % 4) {
-      case 0: pos = {(left + right) / 2, top}; size = {right - left + width, width}; break;
-      case 1: pos = {(left + right) / 2, bottom}; size = {right - left + width, width}; break;
-      case 2: pos = {left, (top + bottom) / 2}; size = {width, top - bottom + width}; break;
-      default: pos = {right, (top + bottom) / 2}; size = {width, top - bottom + width}; break;
-    }
-    bar->Object().Rect()->Place({0.5f, 0.5f}, pos, size);
-    Color c = halo ? ringLook.halo : ringLook.ring;
-    c.a *= alpha;
-    bar->color = c;
+  // Both bands share one centre line, ringLook.gap + haloWidth / 2 outside the outline.
+  std::vector<Vec3> path;
+  for (Vec2 p : FocusRingPath(*rect, shape, ringLook.gap + ringLook.haloWidth / 2)) path.push_back({p.x, p.y, 0});
+  for (size_t i = 0; i < bands_.size(); ++i) {
+    LineRenderer* line = bands_[i].Get();
+    if (!line) continue;
+    line->SetPositions(path);
+    line->SetColor((i == 0 ? ringLook.halo : ringLook.ring).WithAlpha((i == 0 ? ringLook.halo : ringLook.ring).a * alpha));
   }
 }
 

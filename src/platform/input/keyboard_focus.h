@@ -5,10 +5,13 @@
 // order (rows top to bottom; in a row left to right, right to left under a right-to-left layout).
 // A button is focusable while it is interactable, visible (not faded out, on screen, under an
 // enabled canvas) and the pointer would hit it at its centre: buttons under a panel's backdrop are
-// covered, so a panel over the hub takes the focus. Without a board the arrow keys move over the
-// buttons by screen position. Enter or Space presses the focused button as a tap does
-// (TapObject): at most one press a frame, and key repeats never reach here (the front end drops
-// them), so a held key acts once.
+// covered, so a panel over the hub takes the focus. Buttons scrolled out of a scroll view that
+// shows are focusable too: a scroll view's buttons are read together in its place, and the focus
+// scrolls the view to the button it moves to. Tab keeps to the page a pager shows; the arrows
+// cross to the next page and turn the pager. Without a board the arrow keys move over the buttons
+// by screen position. Enter or Space presses the focused button as a tap does (TapObject): at
+// most one press a frame, and key repeats never reach here (the front end drops them), so a held
+// key acts once.
 //
 // Boards: a KeyboardBoard that is enabled and not covered takes the arrow keys: they move the
 // focus over its pieces by screen position (no wrap at the edges; left and right keep their
@@ -16,8 +19,9 @@
 // Backspace presses the board's undo button when it can be pressed. The latest enabled board wins.
 //
 // The ring: drawn over everything on a canvas of its own (created the first time it shows) around
-// the focused button or piece, in `ringLook`; under reduced motion it fades in where it moved to.
-// A pointer press hides it until the next key. Escape stays the back key (input.h). Main thread.
+// the focused button or piece, following its outline (FocusShape), in `ringLook`; under reduced
+// motion it fades in where it moved to. A pointer press hides it until the next key. Escape stays
+// the back key (input.h). Main thread.
 #pragma once
 
 #include <optional>
@@ -30,7 +34,7 @@
 namespace zv {
 
 // Colours and sizes of the focus ring (design pixels): a band in `ring` over a wider band in
-// `halo`, `gap` outside the focused rect, so it shows on light and dark backgrounds alike.
+// `halo`, `gap` outside the focused outline, so it shows on light and dark backgrounds alike.
 struct FocusRingLook {
   Color ring = Color::Hex(0x3D7BF7);
   Color halo = Color::White();
@@ -39,6 +43,18 @@ struct FocusRingLook {
   float gap = 8;
   float fadeSeconds = 0.15f;  // the fade in under reduced motion (unscaled time)
 };
+
+// The outline of a focused button or piece, which the ring follows: an ellipse inside its rect
+// (round), else a rect with `cornerRadius` (canvas design pixels; 0 square).
+struct FocusShape {
+  bool round = false;
+  float cornerRadius = 0;
+};
+
+// The closed centre line of a ring `offset` outside `rect` around `shape` (canvas, counter-
+// clockwise): an ellipse for round shapes, else a rect whose corners are arcs of the shape's
+// radius plus `offset` (sharp corners for a square shape).
+std::vector<Vec2> FocusRingPath(Rect rect, FocusShape shape, float offset);
 
 // A board whose pieces take the arrow keys. The pieces are given as rects in canvas design pixels
 // (y up, centre origin); see CanvasRectOfWorldBox for world boards.
@@ -54,6 +70,8 @@ class KeyboardBoard : public Component {
   // An arrow key from piece `from`: the piece that takes the focus (`from` to stay). By default
   // the nearest piece in that direction (NearestInDirection).
   virtual int Step(int from, NavKey arrow);
+  // The outline of piece `piece` for the ring (square by default).
+  virtual FocusShape PieceShape(int) const { return {}; }
   // The button Backspace presses (the game's own undo), null where the game has no undo.
   virtual Button* UndoButton() const { return nullptr; }
 
@@ -69,7 +87,7 @@ class KeyboardFocus : public SceneSystem {
 
   FocusRingLook ringLook;
 
-  // The focusable buttons of the screen in Tab order.
+  // The focusable buttons of the screen in Tab order (a pager's shown page only).
   std::vector<Button*> FocusableButtons() const;
   Button* FocusedButton() const;
   // The board holding the focus and its piece (null / -1 when a button or nothing has it).
@@ -77,6 +95,8 @@ class KeyboardFocus : public SceneSystem {
   int FocusedPiece() const { return FocusedBoard() ? piece_ : -1; }
   // The ring's rect (canvas design pixels), when it shows.
   std::optional<Rect> RingRect() const;
+  // The outline the ring follows (that of the focused button's graphic or the board's piece).
+  FocusShape RingShape() const { return shownShape_; }
 
   void AddBoard(KeyboardBoard& board);
   void RemoveBoard(KeyboardBoard& board);
@@ -87,14 +107,18 @@ class KeyboardFocus : public SceneSystem {
 
  private:
   KeyboardBoard* ActiveBoard() const;
+  // The focusable buttons in Tab order, with those on the pages a pager does not show or not.
+  std::vector<Button*> Candidates(bool otherPages) const;
   bool Focusable(const Button& button) const;
   void HandleKey(NavKey key, bool& acted);
   void Activate(bool space, bool& acted);
   void MoveOverButtons(int step);
   void MoveOverButtonsByArrow(NavKey arrow);
+  void FocusButton(Button* button);  // and scrolls it into view
   void MoveOnBoard(KeyboardBoard& board, NavKey arrow);
   std::optional<Rect> TargetRect() const;
-  void ShowRing(std::optional<Rect> rect);
+  FocusShape TargetShape() const;
+  void ShowRing(std::optional<Rect> rect, FocusShape shape);
   void BuildRing();
 
   std::vector<Ref<KeyboardBoard>> boards_;
@@ -105,9 +129,10 @@ class KeyboardFocus : public SceneSystem {
   bool tapQueued_ = false;         // our own tap reaches the pointer next frame
   bool visible_ = false;       // hidden until a key, and again after a pointer press
   std::optional<Rect> shownRect_;
+  FocusShape shownShape_;
   double fadeStart_ = -1;      // unscaled time the fade in began; < 0 when not fading
   Ref<GameObject> ring_;
-  std::vector<Ref<class Image>> bands_;  // halo bars, then ring bars (top, bottom, left, right)
+  std::vector<Ref<class LineRenderer>> bands_;  // the halo, then the ring over it
 };
 
 // The piece whose centre lies nearest in the arrow's direction from piece `from` (distance along

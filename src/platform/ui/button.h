@@ -43,6 +43,8 @@ class Button : public Component {
   void Click();
 
   static void SetGlobalClickHook(std::function<void(Button&)> hook);
+  // The graphic the button tints: targetGraphic, else its own.
+  Graphic* Target() const;
 
   bool OnPointerDown(PointerEvent& ev) override;
   bool OnPointerUp(PointerEvent& ev) override;
@@ -56,7 +58,6 @@ class Button : public Component {
 
  private:
   enum class State : uint8_t { Normal, Pressed, Disabled };
-  Graphic* Target() const;
   void SetPressed(bool pressed);
   void RefreshVisualState();
   void ApplyTint(Color tint);

@@ -19,6 +19,13 @@ std::vector<GameObject*> PagedSnapScroller::Pages() const {
   return c ? LayoutChildren(*c) : std::vector<GameObject*>{};
 }
 
+int PagedSnapScroller::PageOf(const GameObject& object) const {
+  const std::vector<GameObject*> pages = Pages();
+  for (size_t i = 0; i < pages.size(); ++i)
+    if (object.IsChildOf(pages[i])) return static_cast<int>(i);
+  return -1;
+}
+
 float PagedSnapScroller::PageExtent() const {
   if (pageSize > 0) return pageSize;
   const RectTransform* rt = ViewportObject()->Rect();

@@ -41,6 +41,8 @@ class PagedSnapScroller : public Component {
   int TargetPage() const { return snapping_ ? snapPage_ : CurrentPage(); }
   bool IsSnapping() const { return snapping_; }
   bool IsDragging() const { return dragging_; }
+  // The index of the page holding `object` (the page itself or anything inside it), -1 for none.
+  int PageOf(const GameObject& object) const;
   // Places the pages and sizes the content (see arrangePages); also done every LateUpdate.
   void ArrangePages();
 

@@ -124,6 +124,25 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
   SetContentPosition(target);
 }
 
+void ScrollRect::RevealRect(Rect rect, float margin) {
+  if (!content) return;
+  const Rect view = ViewBounds();
+  const Rect want{rect.x - margin, rect.y - margin, rect.w + 2 * margin, rect.h + 2 * margin};
+  Vec2 delta;
+  if (horizontal) {
+    if (want.w > view.w || want.x < view.x) delta.x = view.x - want.x;
+    else if (want.x + want.w > view.x + view.w) delta.x = view.x + view.w - (want.x + want.w);
+  }
+  if (vertical) {  // the top first
+    if (want.h > view.h || want.y + want.h > view.y + view.h) delta.y = view.y + view.h - (want.y + want.h);
+    else if (want.y < view.y) delta.y = view.y - want.y;
+  }
+  delta = delta + CalculateOffset(delta);
+  StopMovement();
+  if (delta.x == 0 && delta.y == 0) return;
+  SetContentPosition(ContentPosition() + delta);
+}
+
 bool ScrollRect::OnInitializePotentialDrag(PointerEvent&) {
   velocity_ = {};
   return false;  // let enclosing views stop too

@@ -42,6 +42,10 @@ class ScrollRect : public Component {
   Vec2 Velocity() const { return velocity_; }
   void SetVelocity(Vec2 v) { velocity_ = v; }
   void StopMovement() { velocity_ = {}; }
+  // Moves the content at once, as little as it takes, so `rect` (in the content's parent space)
+  // grown by `margin` lies inside the view (its start when taller or wider than the view), kept
+  // within the content's bounds; stops any glide.
+  void RevealRect(Rect rect, float margin = 0);
   bool IsDragging() const { return dragging_; }
   GameObject* ViewportObject() const;
   // The view's and the content's rects in the content's parent space (content grown to the view

@@ -346,7 +346,7 @@ TEST_F(AppScripts, JoinTheCirclesLevelOneSolvedByADragFromTheHub) { PlayExpectin
 
 TEST_F(AppScripts, BallSortLevelOneSolvedByTapsFromTheHub) { PlayExpectingShots("ball_sort_level1.zvs", 5); }
 TEST_F(AppScripts, BallSortLevelOneSolvedByKeysOnATallPhone) {
-  PlayExpectingShots("ball_sort_by_keys.zvs", 4, "", 1080, 2340);
+  PlayExpectingShots("ball_sort_by_keys.zvs", 5, "", 1080, 2340);
 }
 
 TEST_F(AppScripts, WordSearchLevelOneFoundByDragsFromTheHub) { PlayExpectingShots("word_search_level1.zvs", 5); }

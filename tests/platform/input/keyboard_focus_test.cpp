@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "input_test_support.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/rect_mask.h"
+#include "platform/ui/paged_scroller.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_factory.h"
 
 using namespace zv;
@@ -211,14 +216,136 @@ TEST_F(KeyboardFocusTest, UnderReducedMotionTheRingFadesInWhereItMoved) {
   for (GameObject* child : scene.Root()->Children())
     if (child->Name() == "KeyboardFocusCanvas") ring = child;
   ASSERT_NE(ring, nullptr);
-  Image* bar = ring->GetComponentInChildren<Image>();
-  ASSERT_NE(bar, nullptr);
-  EXPECT_LT(bar->color.a, 1.0f);
+  LineRenderer* band = ring->GetComponentInChildren<LineRenderer>();
+  ASSERT_NE(band, nullptr);
+  EXPECT_LT(band->GetColor().a, 1.0f);
   EXPECT_TRUE(focus.NeedsFrames());
   for (int i = 0; i < 20; ++i) Frame();
-  EXPECT_FLOAT_EQ(bar->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(band->GetColor().a, 1.0f);
   EXPECT_FALSE(focus.NeedsFrames());
-  EXPECT_FALSE(bar->RaycastTarget());  // the ring never catches the pointer
+  EXPECT_FALSE(band->RaycastTarget());  // the ring never catches the pointer
+}
+
+// A vertical list 600 high at the centre (canvas y -300..300) over six buttons 300 apart (from
+// y 150 down to -1350), with a button above it and one below it.
+class ScrolledFocusTest : public KeyboardFocusTest {
+ protected:
+  ScrolledFocusTest() {
+    AddButton("Title", {0, 700});
+    list = CreateScrollView(canvas, "List", {0.5f, 0.5f}, {0, 0}, {1080, 600}, false, true);
+    list->content->Rect()->SetSizeDelta({0, 1800});
+    for (int i = 0; i < 6; ++i) {
+      Button* b = AddButton("Item" + std::to_string(i), {}, list->content.Get());
+      b->Object().Rect()->Place({0.5f, 1}, {0, -150.0f - 300 * i}, {200, 100});
+    }
+    AddButton("Bottom", {0, -700});
+    Frame();
+  }
+  bool InView(const std::string& name) const {
+    const Rect view = *CanvasRectOf(*list->ViewportObject());
+    for (const Button* b : focus.FocusableButtons())
+      if (b->Object().Name() == name) {
+        const Rect r = *CanvasRectOf(b->Object());
+        return r.y >= view.y && r.y + r.h <= view.y + view.h;
+      }
+    return false;
+  }
+
+  ScrollRect* list = nullptr;
+};
+
+TEST_F(ScrolledFocusTest, TabReachesButtonsScrolledOutOfViewAndScrollsThemIn) {
+  EXPECT_EQ(Order(), (std::vector<std::string>{"Title", "Item0", "Item1", "Item2", "Item3", "Item4", "Item5", "Bottom"}));
+  for (int i = 0; i < 6; ++i) Key(NavKey::Tab);
+  EXPECT_EQ(Focused(), "Item4");
+  EXPECT_TRUE(InView("Item4"));
+  EXPECT_FALSE(InView("Item0"));
+  Key(NavKey::Enter);
+  EXPECT_EQ(clicks["Item4"], 1);  // pressed where it now shows
+  Key(NavKey::Tab);
+  Key(NavKey::Tab);
+  EXPECT_EQ(Focused(), "Bottom");
+  Key(NavKey::Tab);
+  Key(NavKey::Tab);
+  EXPECT_EQ(Focused(), "Item0");
+  EXPECT_TRUE(InView("Item0"));
+  Key(NavKey::Down);  // the arrows reach them too
+  Key(NavKey::Down);
+  EXPECT_EQ(Focused(), "Item2");
+  EXPECT_TRUE(InView("Item2"));
+
+  // A panel over the list covers the buttons scrolled away as well as those in view.
+  GameObject* panel = scene.CreateObject("Panel", canvas);
+  AddRect(panel, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  panel->AddComponent<HitBox>();
+  AddButton("Close", {0, -600}, panel);
+  Frame();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"Close"}));
+}
+
+TEST_F(KeyboardFocusTest, TabKeepsToThePagerPageShownAndArrowsTurnThePage) {
+  GameObject* root = scene.CreateObject("Pager", canvas);
+  AddRect(root, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+  root->AddComponent<HitBox>();
+  root->AddComponent<RectMask2D>();
+  GameObject* pages = scene.CreateObject("Pages", root);
+  RectTransform* rt = AddRect(pages, {0, 0.5f}, {0, 0}, {1000, 600});
+  rt->SetPivot({0, 0.5f});
+  auto* pager = root->AddComponent<PagedSnapScroller>();
+  pager->content = pages;
+  for (int p = 0; p < 2; ++p) {
+    GameObject* page = scene.CreateObject("Page" + std::to_string(p), pages);
+    AddRect(page, {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    for (int i = 0; i < 2; ++i)  // two rows: the pages' rows must not interleave
+      AddButton("P" + std::to_string(p) + "R" + std::to_string(i), {0, 150.0f - 300 * i}, page);
+  }
+  Frame();
+  Frame();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"P0R0", "P0R1"}));  // Tab keeps to the page shown
+  Key(NavKey::Tab);
+  Key(NavKey::Right);  // the arrows cross to the next page and turn to it
+  EXPECT_EQ(Focused(), "P1R0");
+  EXPECT_EQ(pager->CurrentPage(), 1);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"P1R0", "P1R1"}));
+  Key(NavKey::Enter);
+  EXPECT_EQ(clicks["P1R0"], 1);  // pressed where it now shows
+  Key(NavKey::Down);
+  Key(NavKey::Left);
+  EXPECT_EQ(Focused(), "P0R1");
+  EXPECT_EQ(pager->CurrentPage(), 0);
+}
+
+TEST_F(KeyboardFocusTest, TheRingFollowsTheShapeOfTheFocusedButton) {
+  Button* round = AddButton("Round", {-300, 0});
+  round->GetComponent<Image>()->visual = Visual::MakeShape(ShapeKind::Circle, Color::White());
+  Button* pill = AddButton("Pill", {300, 0});
+  pill->GetComponent<Image>()->visual = Visual::MakeShape(ShapeKind::RoundedRect, Color::White(), 30);
+  Frame();
+  Key(NavKey::Tab);
+  EXPECT_TRUE(focus.RingShape().round);
+  Key(NavKey::Tab);
+  EXPECT_FALSE(focus.RingShape().round);
+  EXPECT_FLOAT_EQ(focus.RingShape().cornerRadius, 30);
+}
+
+TEST(FocusGeometry, TheRingPathKeepsItsOffsetAroundEachShape) {
+  const Rect rect{-100, -50, 200, 100};
+  constexpr float kOffset = 10;
+  // Ellipse: every point on the grown ellipse.
+  for (Vec2 p : FocusRingPath(rect, {true, 0}, kOffset))
+    EXPECT_NEAR(p.x * p.x / (110.0f * 110) + p.y * p.y / (60.0f * 60), 1, 1e-4f);
+  // Rounded: the bounds grown by the offset, each corner point on an arc of radius 20 + 10.
+  const std::vector<Vec2> rounded = FocusRingPath(rect, {false, 20}, kOffset);
+  for (Vec2 p : rounded) {
+    EXPECT_LE(std::fabs(p.x), 110 + 1e-3f);
+    EXPECT_LE(std::fabs(p.y), 60 + 1e-3f);
+    if (std::fabs(p.x) > 80 && std::fabs(p.y) > 30) {
+      EXPECT_NEAR(Vec2::Distance({std::fabs(p.x), std::fabs(p.y)}, {80, 30}), 30, 1e-3f);
+    }
+  }
+  // Square: the four corners of the grown rect; a radius larger than the rect is held to it.
+  EXPECT_EQ(FocusRingPath(rect, {}, kOffset), (std::vector<Vec2>{{110, -60}, {110, 60}, {-110, 60}, {-110, -60}}));
+  for (Vec2 p : FocusRingPath(rect, {false, 500}, kOffset)) EXPECT_LE(std::fabs(p.y), 60 + 1e-3f);
 }
 
 TEST(FocusGeometry, NearestInDirectionPrefersTheStraightNeighbour) {
