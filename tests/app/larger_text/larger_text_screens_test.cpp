@@ -108,6 +108,13 @@ void LeaveRound(FullApp& app) {
   TapAndWait(app, "//PausePanel/Card/btnExitGame", 1.0f);
 }
 
+// The level finish of a level-based game's first level, left from its pause panel.
+void LeaveLevel(FullApp& app, const char* key) {
+  Open(app, key, 0.6f);
+  TapAndWait(app, "//btnStartLevel", 2.4f);
+  LeaveRound(app);
+}
+
 void OpenHanoiBoard(FullApp& app) {
   Open(app, "HanoiTower", 1.0f);
   ASSERT_NE(GameManager_TowerOfHanoi::Instance.Get(), nullptr);
@@ -151,13 +158,10 @@ const Screen kScreens[] = {
        LeaveRound(app);
      }},
     // The level-based games' level selection and level finish.
-    {"LevelSelection", "//LevelSelectionPanelwithLevels", [](FullApp& app) { Open(app, "RationalCar", 0.6f); }},
-    {"LevelFinish", "//LevelFinishPanel",
-     [](FullApp& app) {
-       Open(app, "RationalCar", 0.6f);
-       TapAndWait(app, "//btnStartLevel", 2.4f);
-       LeaveRound(app);
-     }},
+    {"RediduvaZeriLevels", "//LevelSelectionPanelwithLevels", [](FullApp& app) { Open(app, "RationalCar", 0.6f); }},
+    {"RediduvaZeriLevelFinish", "//LevelFinishPanel", [](FullApp& app) { LeaveLevel(app, "RationalCar"); }},
+    {"CoffeeMakerLevels", "//LevelSelectionPanelwithLevels", [](FullApp& app) { Open(app, "CoffeeMaker", 0.6f); }},
+    {"CoffeeMakerLevelFinish", "//LevelFinishPanel", [](FullApp& app) { LeaveLevel(app, "CoffeeMaker"); }},
     {"TowerOfHanoiMenu", "//MainMenuPanel", [](FullApp& app) { Open(app, "HanoiTower", 1.0f); }},
     {"TowerOfHanoiBoard", "//StatsCard", OpenHanoiBoard},
 };
