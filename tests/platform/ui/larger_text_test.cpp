@@ -71,7 +71,9 @@ TEST_F(LargerText, ATextGrowsOnlyAsFarAsItsBoxHoldsIt) {
     EXPECT_GE(larger, 40);
     EXPECT_LE(larger, 50);
     EXPECT_TRUE(fits(larger));
-    if (larger < 50) EXPECT_FALSE(fits(larger + 1));
+    if (larger < 50) {
+      EXPECT_FALSE(fits(larger + 1));
+    }
   }
 }
 
