@@ -15,6 +15,7 @@
 
 #include "app/game_manager.h"
 #include "support/app_frame.h"
+#include "platform/core/accessibility.h"
 #include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
@@ -74,6 +75,17 @@ void BM_HubFrameWhole(benchmark::State& state) {
   for (auto _ : state) app.FullFrame();
 }
 BENCHMARK(BM_HubFrameWhole)->Unit(benchmark::kMillisecond);
+
+// The same with larger text on: every text's size fitted to its box once, then drawn from cache.
+void BM_HubFrameWholeLargerText(benchmark::State& state) {
+  AppFrame app;
+  AccessibilityOptions options;
+  options.largerText = true;
+  app.scene->SetAccessibility(options);
+  app.Frames(90);
+  for (auto _ : state) app.FullFrame();
+}
+BENCHMARK(BM_HubFrameWholeLargerText)->Unit(benchmark::kMillisecond);
 
 // The hub list dragged up and down by 12 design pixels a frame, at 1080 x 1920 and at the
 // window's default 540 x 960.

@@ -54,7 +54,10 @@ Text* BestColumn(GameObject* card, const char* name, const char* valueName, cons
   AddRect(column, {0.5f, 0.5f}, {x, 0}, {420, 260});
   CreateText(column, "Icon", icon, 54, iconColor, {0.5f, 1}, {0, -26}, {100, 70});
   CreateLabel(column, "Caption", caption, theme::kSmallSize, theme::kInkSoft, {0.5f, 1}, {0, -100}, {420, 60});
-  return Bold(CreateText(column, valueName, "0", theme::kHeadingSize + 10, theme::kInk, {0.5f, 0}, {0, 26}, {420, 90}));
+  // Under larger text the value takes the room from below the grown caption to the column's edge.
+  const bool larger = card->GetScene().Accessibility().largerText;
+  return Bold(CreateText(column, valueName, "0", theme::kHeadingSize + 10, theme::kInk, {0.5f, 0},
+                         {0, larger ? 6.0f : 26.0f}, {420, larger ? 98.0f : 90.0f}));
 }
 
 struct BestTexts {

@@ -40,7 +40,9 @@ void BuildRow(GameObject* card, int index, const Row& row, bool onCompletePanel,
                               28, kCaption);
   StretchIn(&caption->Object(), {0, 0.58f}, {1, 1}, {8, 0}, {-8, -6});
   Text* number = CreateText(&badge->Object(), std::string(row.valueName) + suffix, "--", 50, Color::White());
-  StretchIn(&number->Object(), {0, 0}, {1, 0.62f}, {8, 6}, {-8, 0});
+  // Under larger text the value's box ends where the grown caption's begins.
+  const float valueTop = card->GetScene().Accessibility().largerText ? 0.58f : 0.62f;
+  StretchIn(&number->Object(), {0, 0}, {1, valueTop}, {8, 6}, {-8, 0});
   number->bold = true;
   number->bestFit = true;
   number->minFontSize = 24;

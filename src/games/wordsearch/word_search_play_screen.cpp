@@ -132,6 +132,8 @@ GameObject* BuildWordSearchBankLabel(GameObject* parent, const std::string& word
   face->shadow.offset = {0, -3};
   Text* text = CreateText(&face->Object(), "Text", word, theme::kSmallSize, theme::kInk);
   text->Object().Rect()->Stretch(10);
+  // Under larger text the grown word keeps clear of the found tick in the corner.
+  if (parent->GetScene().Accessibility().largerText) text->Object().Rect()->SetOffsets({58, 10}, {-58, -10});
   text->bold = true;
   text->bestFit = true;
   text->minFontSize = 22;

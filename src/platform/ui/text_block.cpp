@@ -71,26 +71,35 @@ float TextBlock::TextScale() const {
   return runsPictographic_ ? 1 : scale;
 }
 
+float TextBlock::LargestFitting(float lo, float hi, Vec2 box) const {
+  if (Fits(hi, box)) return hi;
+  // Largest k with lo + k·step fitting, among the sizes below hi (k = 0 is the floor anyway).
+  const float step = bestFitStep_ > 0 ? bestFitStep_ : 1;
+  float result = lo;
+  long first = 1, last = static_cast<long>(std::ceil((hi - lo) / step)) - 1;
+  while (first <= last) {
+    long mid = first + (last - first) / 2;
+    if (Fits(lo + mid * step, box)) { result = lo + mid * step; first = mid + 1; }
+    else last = mid - 1;
+  }
+  return result;
+}
+
 float TextBlock::FontSizeFor(Vec2 box) const {
   const float scale = TextScale();
-  if (!bestFit) return std::max(fontSize * scale, readableFloor_);
-  FitKey key{version_, richText, bold, wrap, lineSpacing, fontSize, minFontSize, maxFontSize, scale, box,
+  if (!bestFit && scale == 1) return std::max(fontSize, readableFloor_);
+  FitKey key{version_, richText, bold, wrap, bestFit, lineSpacing, fontSize, minFontSize, maxFontSize, scale, box,
              &GetTextMeasurer()};
   if (key == fitKey_) return fitSize_;
-  float lo = std::max({0.0f, minFontSize, readableFloor_});
-  float hi = std::max(lo, std::min(fontSize, maxFontSize) * scale);
-  float step = bestFitStep_ > 0 ? bestFitStep_ : 1;
-  float result = lo;
-  if (Fits(hi, box)) {
-    result = hi;
+  float result = 0;
+  if (bestFit) {
+    const float lo = std::max({0.0f, minFontSize, readableFloor_});
+    result = LargestFitting(lo, std::max(lo, std::min(fontSize, maxFontSize) * scale), box);
   } else {
-    // Largest k with lo + k·step fitting, among the sizes below hi (k = 0 is the floor anyway).
-    long first = 1, last = static_cast<long>(std::ceil((hi - lo) / step)) - 1;
-    while (first <= last) {
-      long mid = first + (last - first) / 2;
-      if (Fits(lo + mid * step, box)) { result = lo + mid * step; first = mid + 1; }
-      else last = mid - 1;
-    }
+    // Larger text grows a text that fits its box only as far as the box holds it; one that
+    // overflows its box at its own size anyway takes the whole scale.
+    const float lo = std::max(fontSize, readableFloor_), hi = std::max(lo, fontSize * scale);
+    result = Fits(lo, box) ? LargestFitting(lo, hi, box) : hi;
   }
   fitKey_ = key;
   fitSize_ = result;

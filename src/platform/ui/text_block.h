@@ -36,7 +36,8 @@ class TextBlock {
   const std::vector<TextRun>& Runs() const;
   // The font size used for a box of `box` (fontSize unless bestFit), never below the readable floor.
   // Under larger text fontSize and maxFontSize are scaled by TextScale() first (minFontSize and the
-  // floor are not, so a best-fit text still shrinks back to fit its box).
+  // floor are not, so a best-fit text still shrinks back to fit its box); a text without best fit
+  // that fits its box at fontSize grows only as far as the box holds it.
   float FontSizeFor(Vec2 box) const;
   // Unwrapped width at the scaled fontSize; height at it wrapped to `width` (when wrap and width > 0).
   Vec2 PreferredSizeFor(float width) const;
@@ -56,13 +57,15 @@ class TextBlock {
  private:
   struct FitKey {
     uint64_t version = 0;
-    bool richText = false, bold = false, wrap = false;
+    bool richText = false, bold = false, wrap = false, bestFit = false;
     float lineSpacing = 0, fontSize = 0, minFontSize = 0, maxFontSize = 0, scale = 0;
     Vec2 box;
     const ITextMeasurer* measurer = nullptr;
     bool operator==(const FitKey&) const = default;
   };
   bool Fits(float size, Vec2 box) const;
+  // The largest size from lo to hi, in best-fit steps, at which the text fits `box`; lo when none does.
+  float LargestFitting(float lo, float hi, Vec2 box) const;
 
   std::string text_;
   uint64_t version_ = 1;

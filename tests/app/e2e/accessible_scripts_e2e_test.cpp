@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "remind_matrix_taps.h"
 #include "support/binary_runner.h"
 
 namespace zv {
@@ -31,6 +32,10 @@ class AccessibleScripts : public BinaryTest {
     std::string text = "set-pref " + key + " int 1\n" + testing::ReadWholeFile(kScripts / name);
     text = std::regex_replace(text, std::regex("@OUT@"), out.string());
     text = std::regex_replace(text, std::regex("@LANG@"), language);
+    // The markers other tests fill: the taps of Reduve Vivuzo's trials; Zadod Evozo's deal is not
+    // solved here, so its script ends on the first deal.
+    text = std::regex_replace(text, std::regex("@DRAGS@"), RemindMatrixTaps(height, out.string()));
+    text = std::regex_replace(text, std::regex("@MOVES@"), "quit");
     const std::string size = "1080x" + std::to_string(height);
     const RunResult r = Run({"--headless", "--seed", "7", "--size", size, "--script", WriteScript(text).string()});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -50,7 +55,8 @@ TEST_P(LargerTextScripts, PlayAsBefore) { PlayWith("LargerText", GetParam()); }
 TEST_P(ReducedMotionScripts, PlayAsBefore) { PlayWith("ReducedMotion", GetParam()); }
 
 // Every screen a player meets, on a tall phone: the walks in English and Arabic, each game's
-// script in English that plays by paths alone, and an answer game and the walk in Arabic.
+// script in English, and an answer game and the walk in Arabic; the scripts that drag at window
+// points at the height they were written for.
 const ScriptRun kEveryScreen[] = {
     {"larger_text_walk.zvs", "1", 2340},       {"larger_text_walk.zvs", "0", 2340},
     {"rtl_walk.zvs", "1", 2340},               {"rtl_walk.zvs", "0", 2340},
@@ -65,16 +71,21 @@ const ScriptRun kEveryScreen[] = {
     {"memory_paths_round.zvs", "1", 2340},     {"identical_cards_round.zvs", "1", 2340},
     {"shape_judgement_round.zvs", "1", 2340},  {"space_shapes_round.zvs", "1", 2340},
     {"laser_balls_round.zvs", "1", 2340},      {"plane_direction_round.zvs", "1", 2340},
-    {"pack_up_round.zvs", "1", 2340},
-    {"insect_smasher_round.zvs", "1", 2340},   {"hanoi_level1.zvs", "1", 2340},           {"ball_sort_level1.zvs", "1", 2340},
-    {"word_search_level1.zvs", "1", 2340},
-    };
+    {"pack_up_round.zvs", "1", 2340},          {"twist_holes_round.zvs", "1", 2340},
+    {"remind_matrix_round.zvs", "1", 2340},    {"fitness_whole_test.zvs", "1", 2340},
+    {"insect_smasher_round.zvs", "1", 2340},   {"hanoi_level1.zvs", "1", 2340},
+    {"coffee_maker_level1.zvs", "1", 2340},    {"ball_sort_level1.zvs", "1", 2340},
+    {"word_search_level1.zvs", "1", 2340},     {"join_the_circles_level1.zvs", "1", 1920},
+    {"onegosketch_level1.zvs", "1", 1920},     {"squid_level1.zvs", "1", 1920},
+};
 
 // The scripts with the most motion, at the height their timings were written for.
 const ScriptRun kMoving[] = {
     {"rtl_walk.zvs", "1", 1920},           {"true_false_round.zvs", "1", 1920},
-    {"dodir_twist_round.zvs", "1", 1920},  {"hanoi_level1.zvs", "1", 1920},       {"ball_sort_level1.zvs", "1", 1920},
-    {"word_search_level1.zvs", "1", 1920},
+    {"dodir_twist_round.zvs", "1", 1920},  {"fitness_whole_test.zvs", "1", 1920},
+    {"hanoi_level1.zvs", "1", 1920},       {"ball_sort_level1.zvs", "1", 1920},
+    {"join_the_circles_level1.zvs", "1", 1920}, {"word_search_level1.zvs", "1", 1920},
+    {"onegosketch_level1.zvs", "1", 1920}, {"squid_level1.zvs", "1", 1920},
     {"insect_smasher_round.zvs", "1", 1920}, {"identical_cards_round.zvs", "1", 1920},
     {"memory_paths_round.zvs", "1", 1920}, {"pack_up_round.zvs", "1", 1920},
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_descriptor.h"
+#include "games/hanoi/game_manager_tower_of_hanoi.h"
 #include "platform/render/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_measure.h"
@@ -86,6 +88,40 @@ void TapAndWait(FullApp& app, const std::string& path, float seconds) {
   app.Seconds(seconds);
 }
 
+// Opens the game of the hub card `key` as its card does.
+void Open(FullApp& app, const char* key, float seconds) {
+  const GameDescriptor* game = FindGameByKey(key);
+  ASSERT_NE(game, nullptr) << key;
+  app.Hub().OpenGame(*game);
+  app.Seconds(seconds);
+}
+
+// A round of the game `key` past its countdown.
+void StartRound(FullApp& app, const char* key) {
+  Open(app, key, 0.6f);
+  TapAndWait(app, "//btnStartGameWithoutLevel", 2.4f);
+}
+
+// The results of a round left from its pause panel.
+void LeaveRound(FullApp& app) {
+  TapAndWait(app, "//btnPause", 0.4f);
+  TapAndWait(app, "//PausePanel/Card/btnExitGame", 1.0f);
+}
+
+// The level finish of a level-based game's first level, left from its pause panel.
+void LeaveLevel(FullApp& app, const char* key) {
+  Open(app, key, 0.6f);
+  TapAndWait(app, "//btnStartLevel", 2.4f);
+  LeaveRound(app);
+}
+
+void OpenHanoiBoard(FullApp& app) {
+  Open(app, "HanoiTower", 1.0f);
+  ASSERT_NE(GameManager_TowerOfHanoi::Instance.Get(), nullptr);
+  GameManager_TowerOfHanoi::Instance->StartLevel();
+  app.Seconds(0.6f);
+}
+
 const Screen kScreens[] = {
     {"Hub", "//MainMenu", [](FullApp&) {}},
     {"Settings", "//SettingsPanel", [](FullApp& app) { TapAndWait(app, "//btnSettingsShow", 0.7f); }},
@@ -100,6 +136,34 @@ const Screen kScreens[] = {
        TapAndWait(app, "//SettingsPanel/Sheet/btnAgeGender", 0.5f);
      }},
     {"Progress", "//ProgressPanel", [](FullApp& app) { TapAndWait(app, "//btnProgressShow", 0.4f); }},
+    // True or False: its own start and results screens, the yes/no screen and the round's pause panel.
+    {"TrueOrFalseStart", "//LevelSelectionWithoutLevels", [](FullApp& app) { Open(app, "TrueFalse", 0.6f); }},
+    {"TrueOrFalsePlay", "//GameplayPanel", [](FullApp& app) { StartRound(app, "TrueFalse"); }},
+    {"TrueOrFalsePause", "//PausePanel",
+     [](FullApp& app) {
+       StartRound(app, "TrueFalse");
+       TapAndWait(app, "//btnPause", 0.4f);
+     }},
+    {"TrueOrFalseResults", "//LevelFinishPanel",
+     [](FullApp& app) {
+       StartRound(app, "TrueFalse");
+       LeaveRound(app);
+     }},
+    // The answer games' shared start and results screens and the choice pad.
+    {"AnswerGameStart", "//LevelSelectionWithoutLevels", [](FullApp& app) { Open(app, "MCQ", 0.6f); }},
+    {"ChoicePad", "//GameplayPanel", [](FullApp& app) { StartRound(app, "MCQ"); }},
+    {"AnswerGameResults", "//LevelFinishPanel",
+     [](FullApp& app) {
+       StartRound(app, "MCQ");
+       LeaveRound(app);
+     }},
+    // The level-based games' level selection and level finish.
+    {"RediduvaZeriLevels", "//LevelSelectionPanelwithLevels", [](FullApp& app) { Open(app, "RationalCar", 0.6f); }},
+    {"RediduvaZeriLevelFinish", "//LevelFinishPanel", [](FullApp& app) { LeaveLevel(app, "RationalCar"); }},
+    {"CoffeeMakerLevels", "//LevelSelectionPanelwithLevels", [](FullApp& app) { Open(app, "CoffeeMaker", 0.6f); }},
+    {"CoffeeMakerLevelFinish", "//LevelFinishPanel", [](FullApp& app) { LeaveLevel(app, "CoffeeMaker"); }},
+    {"TowerOfHanoiMenu", "//MainMenuPanel", [](FullApp& app) { Open(app, "HanoiTower", 1.0f); }},
+    {"TowerOfHanoiBoard", "//StatsCard", OpenHanoiBoard},
 };
 
 TEST_P(LargerTextScreens, NoTextClippedOrOverlapping) {

@@ -38,6 +38,45 @@ TEST_F(LargerText, ScalesDrawnAndPreferredSizesOfTextAndTextMesh) {
   EXPECT_FLOAT_EQ(mesh->FontSizeFor(mesh->size), 0.5f);
 }
 
+// A text without best fit grows as far as its box holds it, never below its own size; one that
+// overflows its box at its own size anyway takes the whole scale.
+TEST_F(LargerText, ATextGrowsOnlyAsFarAsItsBoxHoldsIt) {
+  struct Case {
+    const char* text;
+    Vec2 box;
+    bool wrap;
+  };
+  const Case cases[] = {
+      {"Room to grow", {900, 200}, false},
+      {"Just fits", {900, 52}, false},
+      {"one two three four", {330, 300}, true},
+      {"Overflows at its own size", {100, 30}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Text* label = Label(c.text, 40, c.box);
+    label->wrap = c.wrap;
+    Larger(false);
+    ASSERT_FLOAT_EQ(label->DrawnFontSize(), 40);
+    const auto fits = [&](float size) {
+      const Vec2 m = GetTextMeasurer().Measure(label->Runs(), size, c.wrap ? c.box.x : 0, 1);
+      return m.x <= c.box.x + 1e-3f && m.y <= c.box.y + 1e-3f;
+    };
+    Larger(true);
+    const float larger = label->DrawnFontSize();
+    if (!fits(40)) {
+      EXPECT_FLOAT_EQ(larger, 50);
+      continue;
+    }
+    EXPECT_GE(larger, 40);
+    EXPECT_LE(larger, 50);
+    EXPECT_TRUE(fits(larger));
+    if (larger < 50) {
+      EXPECT_FALSE(fits(larger + 1));
+    }
+  }
+}
+
 TEST_F(LargerText, WrappedTextWrapsAtTheLargerSize) {
   Text* label = Label("one two three four five six seven", 40, {500, 400});
   const float normal = label->PreferredSize().y;

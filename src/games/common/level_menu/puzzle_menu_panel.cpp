@@ -27,8 +27,10 @@ void BuildBand(GameObject* panel, PuzzleMenuScreens& menus, const PuzzleMenuLook
   title->bold = true;
   title->bestFit = true;
   title->minFontSize = 44;
-  CreateLabel(panel, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.85f}, {0.5f, 1}, {0, -160},
-              {700, 64});
+  // Under larger text the subtitle steps below the grown title.
+  const float subtitleTop = panel->GetScene().Accessibility().largerText ? 172 : 160;
+  CreateLabel(panel, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.85f}, {0.5f, 1},
+              {0, -subtitleTop}, {700, 64});
 }
 
 void BuildLevelsCard(GameObject* panel, PuzzleMenuScreens& menus, const PuzzleMenuLook& look) {
