@@ -24,9 +24,7 @@ inline constexpr const char* kIconKeyboard = "\xEF\x84\x9C";     // f11c
 
 void BuildAccessibilityPanel(GameObject* parent, GameManager& gm) {
   GameObject* root = nullptr;
-  Image* cardImage = theme::CreateModal(parent, "AccessibilityPanel", {940, 1300}, &root);
-  cardImage->Object().AddComponent<PopIn>();
-  GameObject* card = &cardImage->Object();
+  GameObject* card = &CreateModalCard(parent, "AccessibilityPanel", {940, 1300}, &root)->Object();
   CreateCardHeader(card, "Accessibility", "Make every game easier to see and play");
 
   struct Row {
@@ -50,14 +48,8 @@ void BuildAccessibilityPanel(GameObject* parent, GameManager& gm) {
   float top = 250;
   for (size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
-    ButtonStyle style;
-    style.background = theme::kBackground;
-    style.cornerRadius = 36;
-    style.shadow = false;
-    Button* button = CreateButton(card, row.button, "", {0.5f, 1}, {0, -top}, kSwitchRowSize, style);
-    button->pressedScale = 0.98f;
+    Button* button = CreateChoiceButton(card, row.button, {0.5f, 1}, {0, -top}, kSwitchRowSize);
     GameObject* object = &button->Object();
-    if (GameObject* unused = object->FindChild("Text")) unused->SetActive(false);
     const Color accent = theme::CategoryColor(row.category);
     gm.AccessibilityOnIcons[i] = CreateSwitchState(object, "On", row.icon, true, accent, kSwitchRowSize);
     gm.AccessibilityOffIcons[i] = CreateSwitchState(object, "Off", row.icon, false, accent, kSwitchRowSize);

@@ -26,24 +26,6 @@ GameObject* CreateTick(GameObject* row, std::string name, Color accent) {
   return &tick->Object();
 }
 
-// A light card button inside a modal card.
-Button* CreateChoiceButton(GameObject* card, std::string name, Vec2 anchor, Vec2 pos, Vec2 size) {
-  ButtonStyle style;
-  style.background = theme::kBackground;
-  style.cornerRadius = 36;
-  style.shadow = false;
-  Button* button = CreateButton(card, std::move(name), "", anchor, pos, size, style);
-  button->pressedScale = 0.97f;
-  if (GameObject* unused = button->Object().FindChild("Text")) unused->SetActive(false);
-  return button;
-}
-
-Image* CreateModalCard(GameObject* parent, const char* name, Vec2 size, GameObject** root) {
-  Image* card = theme::CreateModal(parent, name, size, root);
-  card->Object().AddComponent<PopIn>();
-  return card;
-}
-
 }  // namespace
 
 void BuildImprovementPanel(GameObject* parent, GameManager& gm) {

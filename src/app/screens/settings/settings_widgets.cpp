@@ -79,6 +79,23 @@ GameObject* CreateSwitchState(GameObject* row, std::string name, const char* ico
   return state;
 }
 
+Button* CreateChoiceButton(GameObject* card, std::string name, Vec2 anchor, Vec2 pos, Vec2 size) {
+  ButtonStyle style;
+  style.background = theme::kBackground;
+  style.cornerRadius = 36;
+  style.shadow = false;
+  Button* button = CreateButton(card, std::move(name), "", anchor, pos, size, style);
+  button->pressedScale = 0.97f;
+  if (GameObject* unused = button->Object().FindChild("Text")) unused->SetActive(false);
+  return button;
+}
+
+Image* CreateModalCard(GameObject* parent, const char* name, Vec2 size, GameObject** root) {
+  Image* card = theme::CreateModal(parent, name, size, root);
+  card->Object().AddComponent<PopIn>();
+  return card;
+}
+
 void CreateCardHeader(GameObject* card, const char* title, const char* subtitle) {
   CreateLabel(card, "Title", title, theme::kHeadingSize, theme::kInk, {0.5f, 1}, {0, -56}, {760, 90})->bold = true;
   if (subtitle)

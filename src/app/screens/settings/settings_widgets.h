@@ -41,6 +41,13 @@ GameObject* CreateSwitchLook(GameObject* parent, std::string name, bool on, Colo
 GameObject* CreateSwitchState(GameObject* row, std::string name, const char* icon, bool on, Color accent,
                               Vec2 size = {kRowWidth, kRowHeight});
 
+// A light card button inside a modal card (its own text hidden: the caller adds the content).
+Button* CreateChoiceButton(GameObject* card, std::string name, Vec2 anchor, Vec2 pos, Vec2 size);
+
+// A modal card of the settings (theme::CreateModal) that pops in each time it shows; `root` gets
+// the modal's root, the object to show and hide.
+Image* CreateModalCard(GameObject* parent, const char* name, Vec2 size, GameObject** root);
+
 // A translated heading at the top of a modal card, with an optional translated subtitle below it.
 void CreateCardHeader(GameObject* card, const char* title, const char* subtitle);
 
