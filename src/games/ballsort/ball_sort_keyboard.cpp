@@ -17,6 +17,12 @@ std::vector<Rect> BallSortKeyboard::FocusRects() const {
   return rects;
 }
 
+FocusShape BallSortKeyboard::PieceShape(int piece) const {
+  const std::vector<Rect> rects = FocusRects();
+  if (piece < 0 || piece >= static_cast<int>(rects.size())) return {};
+  return {false, rects[static_cast<std::size_t>(piece)].w * 0.5f};
+}
+
 void BallSortKeyboard::ActOn(int piece) {
   LevelManager* manager = board.Get();
   if (!manager || piece < 0 || piece >= static_cast<int>(manager->Holders().size())) return;

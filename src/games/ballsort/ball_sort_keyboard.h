@@ -15,6 +15,8 @@ class BallSortKeyboard : public KeyboardBoard {
 
   std::vector<Rect> FocusRects() const override;
   void ActOn(int piece) override;
+  // A capsule, as the holders are.
+  FocusShape PieceShape(int piece) const override;
   Button* UndoButton() const override;
 };
 

@@ -16,6 +16,8 @@ class HanoiKeyboard : public KeyboardBoard {
   HanoiKeyboard() { gameUsesSpace = true; }
   std::vector<Rect> FocusRects() const override;
   void ActOn(int piece) override;
+  // Rounded corners, so the ring reads as a frame around the tower rather than a cut through it.
+  FocusShape PieceShape(int) const override { return {false, 36}; }
   Button* UndoButton() const override;
 };
 
