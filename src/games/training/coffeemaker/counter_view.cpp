@@ -24,7 +24,9 @@ constexpr float kGap = 20;
 constexpr float kMaxMachineWidth = 260;
 constexpr float kMachineHeight = 520;
 constexpr float kMachineFromBottom = 800;  // the machines stand on the counter above the pantry
-constexpr float kOrdersFromTop = -600;
+// The order row sits 360 above the middle: 600 below the top of a 1920-high canvas, and on taller
+// screens it shares the extra height between the gap above it and the gap above the machines.
+constexpr float kOrdersAboveMiddle = 360;
 constexpr float kMaxSlotWidth = 230;
 constexpr float kPantryFromBottom = 200;
 
@@ -164,8 +166,8 @@ GameObject* BuildLevel(GameObject* parent, int index) {
         {1080 + 80, 14});
 
   GameObject* orders = scene.CreateObject("Orders", root);
-  orders->AddComponent<RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  orders->Rect()->SetAnchoredPosition({0, kOrdersFromTop});
+  orders->AddComponent<RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  orders->Rect()->SetAnchoredPosition({0, kOrdersAboveMiddle});
   const float slotWidth = std::min(kMaxSlotWidth, (kRowWidth - kGap * static_cast<float>(spec.slots - 1)) / static_cast<float>(spec.slots));
   for (int i = 0; i < spec.slots; ++i)
     manager->Orders.push_back(BuildOrderSlot(orders, i, {CentreX(i, spec.slots, slotWidth), 0}, slotWidth));
