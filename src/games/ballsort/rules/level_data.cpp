@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "games/ballsort/rules/ball_sort_rules.h"
+#include "platform/services/json_level_array.h"
 #include "platform/services/json_records.h"
 
 namespace zv::zuballsort {
@@ -73,11 +74,6 @@ std::string ParseLevel(const json& entry, Level& out) {
   return {};
 }
 
-std::optional<LevelGroup> Refuse(std::string* error, std::string reason) {
-  if (error) *error = std::move(reason);
-  return std::nullopt;
-}
-
 }  // namespace
 
 const char* GameModeName(GameMode mode) {
@@ -107,34 +103,20 @@ std::string CheckLevel(const Level& level, int expectedNo) {
 }
 
 std::optional<LevelGroup> ParseLevelGroup(std::string_view text, std::string* error) {
-  try {
-    JsonLimits limits;
-    limits.maxBytes = kMaxLevelFileBytes;
-    limits.maxValues = kMaxLevelFileBytes;
-    limits.maxStringBytes = 64;  // the format has no strings but its short keys
-    json root;
-    std::string problem;
-    if (!ParseBoundedJson(text, limits, root, problem)) return Refuse(error, problem);
-    if (!root.is_object()) return Refuse(error, "not a level file: the top level is not an object");
-    const auto levels = root.find("levels");
-    if (levels == root.end() || !levels->is_array()) return Refuse(error, "not a level file: no \"levels\" array");
-    if (levels->size() > static_cast<std::size_t>(kMaxLevels)) {
-      return Refuse(error, "not a level file: " + std::to_string(levels->size()) +
-                               " levels, more than " + std::to_string(kMaxLevels));
-    }
-    LevelGroup group;
-    group.levels.reserve(levels->size());
-    for (std::size_t i = 0; i < levels->size(); ++i) {
-      Level level;
-      std::string reason = ParseLevel((*levels)[i], level);
-      if (reason.empty()) reason = CheckLevel(level, static_cast<int>(i) + 1);
-      if (!reason.empty()) return Refuse(error, "level " + std::to_string(i + 1) + ": " + reason);
-      group.levels.push_back(std::move(level));
-    }
-    return group;
-  } catch (const std::exception& e) {  // allocation or iterator errors: refuse, never throw out
-    return Refuse(error, std::string("not a level file: ") + e.what());
-  }
+  JsonLimits limits;
+  limits.maxBytes = kMaxLevelFileBytes;
+  limits.maxValues = kMaxLevelFileBytes;
+  limits.maxStringBytes = 64;  // the format has no strings but its short keys
+  auto levels = ParseJsonLevelArray<Level>(
+      text, limits, kMaxLevels, true,
+      [](const json& entry, int number, Level& level) {
+        std::string reason = ParseLevel(entry, level);
+        if (reason.empty()) reason = CheckLevel(level, number);
+        return reason;
+      },
+      error);
+  if (!levels) return std::nullopt;
+  return LevelGroup{std::move(*levels)};
 }
 
 std::string SerializeLevelGroup(const LevelGroup& group) {

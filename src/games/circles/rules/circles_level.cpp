@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/services/json_level_array.h"
 #include "platform/services/json_records.h"
 
 namespace zv::circles {
@@ -80,11 +81,6 @@ std::string ParseLevel(const json& entry, Level& out) {
   return ParseMeta(meta == entry.end() ? json() : *meta, out.levelMeta);
 }
 
-std::optional<LevelMetaH> Refuse(std::string* error, std::string reason) {
-  if (error) *error = std::move(reason);
-  return std::nullopt;
-}
-
 std::string Number(float v) {
   if (v == std::floor(v)) return std::to_string(static_cast<long long>(v));
   json j = v;
@@ -116,34 +112,20 @@ std::string CheckCirclesLevel(const Level& level, int expectedId) {
 }
 
 std::optional<LevelMetaH> ParseCirclesLevels(std::string_view text, std::string* error) {
-  try {
-    JsonLimits limits;
-    limits.maxBytes = kMaxLevelFileBytes;
-    limits.maxValues = kMaxLevelFileBytes;
-    limits.maxStringBytes = 64;  // the format has no strings but its short keys
-    json root;
-    std::string problem;
-    if (!ParseBoundedJson(text, limits, root, problem)) return Refuse(error, problem);
-    if (!root.is_object()) return Refuse(error, "not a level file: the top level is not an object");
-    const auto levels = root.find("levels");
-    if (levels == root.end() || !levels->is_array()) return Refuse(error, "not a level file: no \"levels\" array");
-    if (levels->empty()) return Refuse(error, "not a level file: no levels");
-    if (levels->size() > static_cast<std::size_t>(kMaxLevels))
-      return Refuse(error, "not a level file: " + std::to_string(levels->size()) + " levels, more than " +
-                               std::to_string(kMaxLevels));
-    LevelMetaH file;
-    file.levels.reserve(levels->size());
-    for (std::size_t i = 0; i < levels->size(); ++i) {
-      Level level;
-      std::string reason = ParseLevel((*levels)[i], level);
-      if (reason.empty()) reason = CheckCirclesLevel(level, static_cast<int>(i) + 1);
-      if (!reason.empty()) return Refuse(error, "level " + std::to_string(i + 1) + ": " + reason);
-      file.levels.push_back(std::move(level));
-    }
-    return file;
-  } catch (const std::exception& e) {  // allocation or iterator errors: refuse, never throw out
-    return Refuse(error, std::string("not a level file: ") + e.what());
-  }
+  JsonLimits limits;
+  limits.maxBytes = kMaxLevelFileBytes;
+  limits.maxValues = kMaxLevelFileBytes;
+  limits.maxStringBytes = 64;  // the format has no strings but its short keys
+  auto levels = ParseJsonLevelArray<Level>(
+      text, limits, kMaxLevels, false,
+      [](const json& entry, int number, Level& level) {
+        std::string reason = ParseLevel(entry, level);
+        if (reason.empty()) reason = CheckCirclesLevel(level, number);
+        return reason;
+      },
+      error);
+  if (!levels) return std::nullopt;
+  return LevelMetaH{std::move(*levels)};
 }
 
 std::string SerializeCirclesLevels(const LevelMetaH& file) {

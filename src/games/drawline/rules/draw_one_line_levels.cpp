@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "platform/services/json_level_array.h"
 #include "platform/services/json_records.h"
 
 namespace zv::drawline {
@@ -11,11 +12,6 @@ namespace zv::drawline {
 namespace {
 
 using nlohmann::json;
-
-std::optional<std::vector<Level>> Refuse(std::string* error, std::string reason) {
-  if (error) *error = std::move(reason);
-  return std::nullopt;
-}
 
 bool ReadPair(const json& value, double& x, double& y) {
   if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
@@ -68,33 +64,13 @@ one_stroke::CheckOptions LevelCheckOptions() {
 }
 
 std::optional<std::vector<Level>> ParseDrawOneLineLevels(std::string_view text, std::string* error) {
-  try {
-    JsonLimits limits;
-    limits.maxBytes = kMaxLevelFileBytes;
-    limits.maxValues = kMaxLevelFileBytes;
-    limits.maxStringBytes = 64;  // the format has no strings but its short keys
-    json root;
-    std::string problem;
-    if (!ParseBoundedJson(text, limits, root, problem)) return Refuse(error, problem);
-    if (!root.is_object()) return Refuse(error, "not a level file: the top level is not an object");
-    const auto levels = root.find("levels");
-    if (levels == root.end() || !levels->is_array()) return Refuse(error, "not a level file: no \"levels\" array");
-    if (levels->empty()) return Refuse(error, "not a level file: no levels");
-    if (levels->size() > static_cast<std::size_t>(kMaxLevels))
-      return Refuse(error, "not a level file: " + std::to_string(levels->size()) + " levels, more than " +
-                               std::to_string(kMaxLevels));
-    std::vector<Level> out;
-    out.reserve(levels->size());
-    for (std::size_t i = 0; i < levels->size(); ++i) {
-      Level level;
-      if (std::string reason = ParseLevel((*levels)[i], level); !reason.empty())
-        return Refuse(error, "level " + std::to_string(i + 1) + ": " + reason);
-      out.push_back(std::move(level));
-    }
-    return out;
-  } catch (const std::exception& e) {  // allocation or iterator errors: refuse, never throw out
-    return Refuse(error, std::string("not a level file: ") + e.what());
-  }
+  JsonLimits limits;
+  limits.maxBytes = kMaxLevelFileBytes;
+  limits.maxValues = kMaxLevelFileBytes;
+  limits.maxStringBytes = 64;  // the format has no strings but its short keys
+  return ParseJsonLevelArray<Level>(
+      text, limits, kMaxLevels, false,
+      [](const json& entry, int /*number*/, Level& level) { return ParseLevel(entry, level); }, error);
 }
 
 std::string SerializeDrawOneLineLevels(const std::vector<Level>& levels) {
