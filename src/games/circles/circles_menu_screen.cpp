@@ -2,6 +2,7 @@
 // "(n/N)" counter, and the start button.
 #include "games/circles/circles_look.h"
 #include "games/circles/circles_screens.h"
+#include "games/common/level_menu/puzzle_menu_panel.h"
 #include "localization/change_text.h"
 #include "platform/core/rect_transform.h"
 #include "platform/ui/ui_factory.h"
@@ -28,31 +29,15 @@ void BuildHeader(GameObject* panel, MainScreenManager& menu) {
   AddWeakListener(theme::CreateIconButton(panel, "btnHome", theme::kIconHome, {0, 1}, {48, -56}, 120, theme::kSurface,
                                           look::kAccentDeep),
                   menu, &MainScreenManager::GoToMainMenu);
-  Text* title = CreateLabel(panel, "Title", "Vuva zav Everara", theme::kTitleSize, Color::White(), {0.5f, 1}, {0, -62},
-                            {700, 110});
-  title->bold = true;
-  title->bestFit = true;
-  title->minFontSize = 44;
-  CreateLabel(panel, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.85f}, {0.5f, 1}, {0, -160},
-              {700, 64});
+  BuildPuzzleMenuTitle(panel, "Vuva zav Everara");
 }
 
 void BuildLevelCard(GameObject* panel, MainScreenManager& menu) {
   Image* card = theme::CreateCard(panel, "LevelsCard", {0.5f, 1}, {0, -kCardTop}, kCardSize, 48);
   card->raycastTarget = false;
   GameObject* c = &card->Object();
-  Text* heading = CreateLabel(c, "LevelsHeading", "Levels", theme::kHeadingSize, theme::kInk, {0, 1}, {48, -36},
-                              {460, 80});
-  heading->bold = true;
-  heading->alignment = TextAlign::MiddleLeft;
-  Image* pill = CreateImage(c, "LevelCounter", Visual::MakeShape(ShapeKind::RoundedRect, look::kAccentPale, 36),
-                            {1, 1}, {-40, -40}, {250, 72});
-  pill->raycastTarget = false;
-  Text* counter = CreateText(&pill->Object(), "levelNumberTextForMainScreen", "", theme::kSmallSize + 4,
-                             look::kAccentDeep);
-  counter->Object().Rect()->Stretch();
-  counter->bold = true;
-  menu.levelNumberTextForMainScreen = counter;
+  menu.levelNumberTextForMainScreen =
+      BuildLevelsCardHeading(c, "levelNumberTextForMainScreen", look::kAccentPale, look::kAccentDeep);
 
   // The pages follow the level file: the menu builds them under the card when it first shows.
   menu.pagesParent = c;

@@ -1,5 +1,6 @@
 // The Rada Raz Evez level menu (MainMenuPanel), its level tile template and the preview of the
 // selected level.
+#include "games/common/level_menu/puzzle_menu_panel.h"
 #include "games/drawline/draw_one_line_level_set.h"
 #include "games/drawline/draw_one_line_look.h"
 #include "games/drawline/draw_one_line_screens.h"
@@ -32,30 +33,14 @@ void BuildHeader(GameObject* panel, GameManager_DrawOneLine& menus) {
   AddWeakListener(theme::CreateIconButton(panel, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-48, -56}, 120,
                                           theme::kSurface, look::kAccentDeep),
                   menus, &GameManager_DrawOneLine::btnHowToPlay);
-  Text* title = CreateLabel(panel, "Title", "Rada Raz Evez", theme::kTitleSize, Color::White(), {0.5f, 1}, {0, -62},
-                            {700, 110});
-  title->bold = true;
-  title->bestFit = true;
-  title->minFontSize = 44;
-  CreateLabel(panel, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.85f}, {0.5f, 1}, {0, -160},
-              {700, 64});
+  BuildPuzzleMenuTitle(panel, "Rada Raz Evez");
 }
 
 void BuildLevelCard(GameObject* panel, GameManager_DrawOneLine& menus) {
   Image* card = theme::CreateCard(panel, "LevelsCard", {0.5f, 1}, {0, -kCardTop}, kCardSize, 48);
   card->raycastTarget = false;
   GameObject* c = &card->Object();
-  Text* heading = CreateLabel(c, "LevelsHeading", "Levels", theme::kHeadingSize, theme::kInk, {0, 1}, {48, -36},
-                              {460, 80});
-  heading->bold = true;
-  heading->alignment = TextAlign::MiddleLeft;
-  Image* pill = CreateImage(c, "LevelCounter", Visual::MakeShape(ShapeKind::RoundedRect, look::kAccentPale, 36),
-                            {1, 1}, {-40, -40}, {250, 72});
-  pill->raycastTarget = false;
-  Text* counter = CreateText(&pill->Object(), "levelNumberText", "", theme::kSmallSize + 4, look::kAccentDeep);
-  counter->Object().Rect()->Stretch();
-  counter->bold = true;
-  menus.levelNumberText = counter;
+  menus.levelNumberText = BuildLevelsCardHeading(c, "levelNumberText", look::kAccentPale, look::kAccentDeep);
 
   const LevelPagesLayout layout = look::PagesLayout();
   const float gridHeight = layout.rows * layout.cell + layout.rows * layout.gap;

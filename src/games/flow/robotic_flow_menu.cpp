@@ -1,6 +1,7 @@
 // The Vozezod Adoz level menu (MainMenuPanel) and its level tile template.
 #include "games/common/level_menu/level_pages.h"
 #include "games/common/level_menu/level_tile.h"
+#include "games/common/level_menu/puzzle_menu_panel.h"
 #include "games/flow/robotic_flow_look.h"
 #include "games/flow/robotic_flow_preview.h"
 #include "games/flow/robotic_flow_screens.h"
@@ -51,13 +52,7 @@ void BuildBand(GameObject* menu) {
   Image* band = CreateImage(menu, "Band", Visual::MakeShape(ShapeKind::RoundedRect, look::Accent(), 80), {0.5f, 1},
                             {0, 80}, {1080, kBandHeight + 80});
   band->raycastTarget = false;
-  Text* title = CreateLabel(menu, "Title", "Vozezod Adoz", theme::kTitleSize, Color::White(), {0.5f, 1}, {0, -60},
-                            {660, 110});
-  title->bold = true;
-  title->bestFit = true;
-  title->minFontSize = 44;
-  CreateLabel(menu, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.88f}, {0.5f, 1}, {0, -158},
-              {660, 64});
+  BuildPuzzleMenuTitle(menu, "Vozezod Adoz", 660);
 }
 
 void BuildLevels(GameObject* menu, GameManager_RoboticFlow& manager) {

@@ -22,33 +22,14 @@ void BuildBand(GameObject* panel, PuzzleMenuScreens& menus, const PuzzleMenuLook
   AddWeakListener(theme::CreateIconButton(panel, "btnHowToPlay", theme::kIconQuestion, {1, 1}, {-48, -56}, 120,
                                           theme::kSurface, look.accentDeep),
                   menus, &PuzzleMenuScreens::btnHowToPlay);
-  Text* title = CreateLabel(panel, "Title", look.title, theme::kTitleSize, Color::White(), {0.5f, 1}, {0, -62},
-                            {700, 110});
-  title->bold = true;
-  title->bestFit = true;
-  title->minFontSize = 44;
-  // Under larger text the subtitle steps below the grown title.
-  const float subtitleTop = panel->GetScene().Accessibility().largerText ? 172 : 160;
-  CreateLabel(panel, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.85f}, {0.5f, 1},
-              {0, -subtitleTop}, {700, 64});
+  BuildPuzzleMenuTitle(panel, look.title);
 }
 
 void BuildLevelsCard(GameObject* panel, PuzzleMenuScreens& menus, const PuzzleMenuLook& look) {
   Image* card = theme::CreateCard(panel, "LevelsCard", {0.5f, 1}, {0, -look.cardTop}, look.cardSize, 48);
   card->raycastTarget = false;
   GameObject* c = &card->Object();
-  Text* heading = CreateLabel(c, "LevelsHeading", "Levels", theme::kHeadingSize, theme::kInk, {0, 1}, {48, -36},
-                              {460, 80});
-  heading->bold = true;
-  heading->alignment = TextAlign::MiddleLeft;
-
-  Image* pill = CreateImage(c, "LevelCounter", Visual::MakeShape(ShapeKind::RoundedRect, look.accentPale, 36), {1, 1},
-                            {-40, -40}, {250, 72});
-  pill->raycastTarget = false;
-  Text* counter = CreateText(&pill->Object(), "levelNumber", "", theme::kSmallSize + 4, look.accentDeep);
-  counter->Object().Rect()->Stretch();
-  counter->bold = true;
-  menus.levelNumber = counter;
+  menus.levelNumber = BuildLevelsCardHeading(c, "levelNumber", look.accentPale, look.accentDeep);
 
   const LevelPagesLayout& layout = look.pages;
   const float gridHeight = layout.rows * layout.cell + layout.rows * layout.gap;
@@ -57,6 +38,31 @@ void BuildLevelsCard(GameObject* panel, PuzzleMenuScreens& menus, const PuzzleMe
 }
 
 }  // namespace
+
+void BuildPuzzleMenuTitle(GameObject* panel, const char* title, float titleWidth) {
+  Text* label = CreateLabel(panel, "Title", title, theme::kTitleSize, Color::White(), {0.5f, 1}, {0, -62},
+                            {titleWidth, 110});
+  label->bold = true;
+  label->bestFit = true;
+  label->minFontSize = 44;
+  const float subtitleTop = panel->GetScene().Accessibility().largerText ? 172 : 160;
+  CreateLabel(panel, "Subtitle", "Choose a level", theme::kBodySize, Color{1, 1, 1, 0.85f}, {0.5f, 1},
+              {0, -subtitleTop}, {titleWidth, 64});
+}
+
+Text* BuildLevelsCardHeading(GameObject* card, const char* counterName, Color accentPale, Color accentDeep) {
+  Text* heading = CreateLabel(card, "LevelsHeading", "Levels", theme::kHeadingSize, theme::kInk, {0, 1}, {48, -36},
+                              {460, 80});
+  heading->bold = true;
+  heading->alignment = TextAlign::MiddleLeft;
+  Image* pill = CreateImage(card, "LevelCounter", Visual::MakeShape(ShapeKind::RoundedRect, accentPale, 36), {1, 1},
+                            {-40, -40}, {250, 72});
+  pill->raycastTarget = false;
+  Text* counter = CreateText(&pill->Object(), counterName, "", theme::kSmallSize + 4, accentDeep);
+  counter->Object().Rect()->Stretch();
+  counter->bold = true;
+  return counter;
+}
 
 GameObject* BuildPuzzleMenuPanel(GameObject* canvas, PuzzleMenuScreens& menus, const PuzzleMenuLook& look,
                                  Template levelTile) {

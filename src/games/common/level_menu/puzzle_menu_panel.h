@@ -21,6 +21,14 @@ struct PuzzleMenuLook {
   LevelPagesLayout pages;
 };
 
+// The game's title and "Choose a level" on the menu's band (titleWidth wide), the subtitle stepping
+// below the grown title under larger text.
+void BuildPuzzleMenuTitle(GameObject* panel, const char* title, float titleWidth = 700);
+
+// The "Levels" heading at the top left of a levels card and the "(n/N)" counter pill at its top
+// right; returns the counter's text ("counterName"), for the menu to fill.
+Text* BuildLevelsCardHeading(GameObject* card, const char* counterName, Color accentPale, Color accentDeep);
+
 GameObject* BuildPuzzleMenuPanel(GameObject* canvas, PuzzleMenuScreens& menus, const PuzzleMenuLook& look,
                                  Template levelTile);
 
